@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(fmt REQUIRED IMPORTED_TARGET fmt)
+pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
+pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
+
+pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 libcurl)
+pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+
+# glm, nlohmann/json and CLI11 are headers on the default include path.

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zorvane {
+
+class EventBase;
+
+/// One handler's place in an event. Dropping it unsubscribes; assigning to it replaces the old
+/// subscription. It may outlive its event.
+class [[nodiscard]] Subscription {
+public:
+    Subscription() = default;
+    Subscription(Subscription&&) noexcept = default;
+    Subscription& operator=(Subscription&& other) noexcept;
+    ~Subscription() { Reset(); }
+
+    void Reset();
+    explicit operator bool() const { return slot_ && slot_->event; }
+
+private:
+    friend class EventBase;
+
+    struct Slot {
+        EventBase* event = nullptr;
+    };
+
+    explicit Subscription(std::shared_ptr<Slot> slot) : slot_(std::move(slot)) {}
+
+    std::shared_ptr<Slot> slot_;
+};
+
+using Subscriptions = std::vector<Subscription>;
+
+/// The bookkeeping that every `Event` shares, whatever its arguments.
+class EventBase {
+public:
+    EventBase() = default;
+    EventBase(const EventBase&) = delete;
+    EventBase& operator=(const EventBase&) = delete;
+    ~EventBase();
+
+    int SubscriberCount() const { return subscribers_; }
+    bool HasSubscribers() const { return subscribers_ > 0; }
+
+protected:
+    using Slot = Subscription::Slot;
+
+    Subscription add(std::shared_ptr<Slot> slot);
+
+    template <class Call>
+    void forEachSlot(Call call) {
+        ++raising_;
+        for (std::size_t i = 0, count = slots_.size(); i < count; ++i) {
+            if (slots_[i]->event) call(*slots_[i]);
+        }
+        --raising_;
+        sweep();
+    }
+
+private:
+    friend class Subscription;
+
+    void remove(Slot& slot);
+    void sweep();
+
+    std::vector<std::shared_ptr<Slot>> slots_;
+    int subscribers_ = 0;
+    int raising_ = 0;
+};
+
+/// A multicast notification. Handlers run in the order they subscribed; one added or removed during a
+/// raise is not called by that raise. Raising allocates nothing.
+template <class... Args>
+class Event : public EventBase {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Subscription Subscribe(Handler handler) {
+        return add(std::make_shared<HandlerSlot>(HandlerSlot{{}, std::move(handler)}));
+    }
+
+    template <class Owner, class Method>
+    Subscription Subscribe(Owner* owner, Method method) {
+        return Subscribe([owner, method](Args... args) { (owner->*method)(args...); });
+    }
+
+    void Raise(Args... args) {
+        forEachSlot([&](Slot& slot) { static_cast<HandlerSlot&>(slot).handler(args...); });
+    }
+
+private:
+    struct HandlerSlot : Slot {
+        Handler handler;
+    };
+};
+
+/// A request that its owner answers. With no owner the answer is `Answer{}`.
+template <class Answer, class... Args>
+class Query {
+public:
+    Subscription Subscribe(std::function<Answer(Args...)> owner) {
+        return event_.Subscribe(
+            [owner = std::move(owner)](Answer& answer, Args... args) { answer = owner(args...); });
+    }
+
+    Answer Ask(Args... args) {
+        Answer answer{};
+        event_.Raise(answer, args...);
+        return answer;
+    }
+
+    bool HasSubscribers() const { return event_.HasSubscribers(); }
+
+private:
+    Event<Answer&, Args...> event_;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zorvane {
+
+/// An asset is missing or makes no sense. The game cannot start without it; the message says which it is.
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The assets that ship with the program, and the folder that holds the player's data.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    /// Throws `AssetError` when it cannot be read.
+    virtual std::string ReadAsset(std::string_view name) const = 0;
+    /// Throws `AssetError` when there is no such asset.
+    virtual std::string AssetPath(std::string_view name) const = 0;
+
+    virtual std::string DataPath(std::string_view name) const = 0;
+    virtual bool Exists(std::string_view name) const = 0;
+    /// Nothing when the file is missing or cannot be read.
+    virtual std::optional<std::string> Read(std::string_view name) const = 0;
+    /// All or nothing: a failure is logged and leaves the old file as it was. Safe from any thread.
+    virtual bool Write(std::string_view name, std::string_view bytes) = 0;
+    virtual bool Append(std::string_view name, std::string_view bytes) = 0;
+    virtual bool Rename(std::string_view from, std::string_view to) = 0;
+
+    /// Writes a file that the system may clean away, and answers with its path.
+    virtual std::optional<std::string> WriteTemporary(std::string_view name, std::string_view bytes) = 0;
+};
+
+}  // namespace zorvane
