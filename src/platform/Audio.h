@@ -4,6 +4,8 @@
 
 namespace zorvane {
 
+class ClipAudio;
+
 /// Sound, played by posting the events that the sound bank defines.
 class Audio {
 public:
@@ -14,6 +16,8 @@ public:
     virtual void SetParameter(std::string_view parameter, float value) = 0;
     /// Chooses among the variants of the events that follow this switch.
     virtual void SetSwitch(std::string_view group, std::string_view value) = 0;
+
+    virtual ClipAudio& Clips() = 0;
 };
 
 }  // namespace zorvane

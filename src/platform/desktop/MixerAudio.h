@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/Audio.h"
+#include "platform/ClipAudio.h"
+#include "platform/desktop/SoundBank.h"
+
+namespace zorvane {
+
+class Mixer;
+
+/// Plays the sound bank on the audio device, or stays silent when there is none.
+class MixerAudio : public Audio, private ClipAudio {
+public:
+    /// Throws `AssetError` when the bank or one of its sounds is missing.
+    explicit MixerAudio(const Files& files);
+    ~MixerAudio() override;
+
+    void PostEvent(std::string_view event) override;
+    void SetParameter(std::string_view parameter, float value) override;
+    void SetSwitch(std::string_view group, std::string_view value) override;
+    ClipAudio& Clips() override { return *this; }
+
+    /// Gives the device back for the length of the pause. The music carries on from where it was.
+    void SetPaused(bool paused);
+
+private:
+    void PlayOnce(std::string_view clip, MixerGroup group, float pitch, float volume) override;
+    void Loop(std::string_view clip) override;
+    void FadeGroup(MixerGroup group, float volume, float seconds) override;
+
+    void playEffect(Sound& sound);
+    void playMusic(const Sound& music);
+    void stopMusic(float fadeSeconds);
+
+    SoundBank bank_;
+    std::map<MixerGroup, float> volumes_{{MixerGroup::Music, 1.0f}, {MixerGroup::Effects, 1.0f}};
+    const Sound* music_ = nullptr;
+    double resumeSeconds_ = 0;
+    /// Null while paused, and on a machine without sound.
+    std::unique_ptr<Mixer> mixer_;
+    const bool hasDevice_;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ClipAudio.h"
+
+namespace zorvane {
+
+class Files;
+
+/// One baked sound file.
+struct Sound {
+    std::string Path;
+    /// Empty until `Load`: music is streamed and stays on disk.
+    std::vector<std::int16_t> Samples;
+    /// Until then, an event does not start it again.
+    std::chrono::steady_clock::time_point QuietUntil;
+
+    /// Throws `AssetError` when the file is damaged or in the wrong format.
+    void Load();
+};
+
+/// The events, sounds and volume parameters of assets/sound/bank.json, with every effect in memory.
+struct SoundBank {
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    struct Event {
+        enum class Action { PlayEffect, PlayMusic, StopMusic };
+
+        Action Does = Action::PlayEffect;
+        Sound* Plays = nullptr;
+        float FadeSeconds = 0;
+        /// The switch group whose value chooses what the event plays from among the variants.
+        std::string Switch;
+        ByName<Sound*> Variants;
+    };
+
+    /// Throws `AssetError` when the bank or one of its sounds is missing or makes no sense.
+    explicit SoundBank(const Files& files);
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+
+    ByName<Sound> Sounds;
+    ByName<Event> Events;
+    ByName<MixerGroup> Parameters;
+};
+
+}  // namespace zorvane
