@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -20,7 +21,8 @@ using SoundFormat::Channels;
 
 constexpr int BufferFrames = 1024;
 constexpr float BufferSeconds = float{BufferFrames} / SoundFormat::Rate;
-/// SDL_mixer clips as it adds the voices up, so they play this much too quietly and the limiter makes it good.
+/// SDL_mixer clips as it adds the voices up, so they play this much too quietly and the limiter makes it
+/// good.
 constexpr float Headroom = 4;
 constexpr int ResumeFadeMilliseconds = 250;
 
@@ -60,13 +62,19 @@ public:
         if (seconds <= 0) volume_ = volume;
     }
 
-    void Advance() {
-        const float from = volume_, step = step_;
-        volume_ = std::clamp<float>(target_, from - step, from + step);
+    /// Moves on by one buffer. True when the volume is no longer what it was a buffer ago.
+    bool Advance() {
+        float from = volume_;
+        const float step = step_;
+        const float to = std::clamp<float>(target_, from - step, from + step);
+        // A jump that the main thread has made in the meantime wins.
+        volume_.compare_exchange_strong(from, to);
+        return std::exchange(previous_, to) != to;
     }
 
 private:
     std::atomic<float> volume_ = 1, target_ = 1, step_ = 1;
+    float previous_ = 1;
 };
 
 class SdlMixer final : public Mixer {
@@ -76,7 +84,7 @@ public:
         for (int voice = 0; voice < VoiceCount; ++voice) {
             Mix_GroupChannel(voice, static_cast<int>(groupOfVoice(voice)));
         }
-        applyVolumes();
+        for (const auto& group : EnumNames<MixerGroup>) applyVolume(group.Value);
         Mix_SetPostMix(finishBuffer, this);
     }
 
@@ -105,7 +113,7 @@ public:
 
     void FadeGroup(MixerGroup group, float volume, float seconds) override {
         fader(group).Aim(volume, seconds);
-        applyVolumes();
+        applyVolume(group);
     }
 
     void PlayMusic(const std::string& path, double fromSeconds) override {
@@ -120,7 +128,9 @@ public:
 
     void StopMusic(float fadeSeconds) override { Mix_FadeOutMusic(RoundToInt(fadeSeconds * 1000)); }
 
-    double MusicSeconds() const override { return music_ ? std::max(Mix_GetMusicPosition(music_.get()), 0.0) : 0; }
+    double MusicSeconds() const override {
+        return music_ ? std::max(Mix_GetMusicPosition(music_.get()), 0.0) : 0;
+    }
 
 private:
     struct Voice {
@@ -132,14 +142,17 @@ private:
     static void finishBuffer(void* self, Uint8* bytes, int size) {
         auto& mixer = *static_cast<SdlMixer*>(self);
         mixer.limiter_.Process({reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)});
-        for (Fader& fader : mixer.faders_) fader.Advance();
-        mixer.applyVolumes();
+        for (const auto& group : EnumNames<MixerGroup>) {
+            if (mixer.fader(group.Value).Advance()) mixer.applyVolume(group.Value);
+        }
     }
 
-    void applyVolumes() {
-        const auto volumeOf = [this](MixerGroup group) { return toMixerVolume(fader(group).Volume() / Headroom); };
-        Mix_VolumeMusic(volumeOf(MixerGroup::Music));
-        for (int voice = 0; voice < VoiceCount; ++voice) Mix_Volume(voice, volumeOf(groupOfVoice(voice)));
+    void applyVolume(MixerGroup group) {
+        const int volume = toMixerVolume(fader(group).Volume() / Headroom);
+        if (group == MixerGroup::Music) Mix_VolumeMusic(volume);
+        for (int voice = 0; voice < VoiceCount; ++voice) {
+            if (groupOfVoice(voice) == group) Mix_Volume(voice, volume);
+        }
     }
 
     Fader& fader(MixerGroup group) { return faders_[static_cast<int>(group)]; }

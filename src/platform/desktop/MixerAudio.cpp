@@ -21,7 +21,8 @@ T* lookUp(SoundBank::ByName<T>& table, std::string_view name) {
 
 }  // namespace
 
-MixerAudio::MixerAudio(const Files& files) : bank_(files), mixer_(Mixer::Open()), hasDevice_(mixer_ != nullptr) {}
+MixerAudio::MixerAudio(const Files& files)
+    : bank_(files), mixer_(Mixer::Open()), hasDevice_(mixer_ != nullptr) {}
 
 MixerAudio::~MixerAudio() = default;
 

@@ -37,7 +37,8 @@ SoundBank::Event readEvent(const Json& json, const Files& files, SoundBank::ByNa
     if (!json.contains("switch")) return {.Plays = load(json.at("sound"))};
 
     SoundBank::Event event{.Switch = json["switch"]};
-    for (const auto& variant : json.at("sounds").items()) event.Variants[variant.key()] = load(variant.value());
+    for (const auto& variant : json.at("sounds").items())
+        event.Variants[variant.key()] = load(variant.value());
     if (event.Variants.empty()) throw AssetError("there are no sounds to switch between");
     event.Plays = event.Variants.begin()->second;
     return event;

@@ -1,17 +1,15 @@
-#include "platform/desktop/MixerAudio.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
 #include <set>
 #include <span>
 #include <thread>
 
 #include "platform/SoundFormat.h"
+#include "platform/desktop/MixerAudio.h"
 #include "platform/local/DiskFiles.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -59,14 +57,16 @@ protected:
     void wait(double seconds) const {
         // What the driver has yet to write was mixed before now, and must not count.
         const auto size = std::filesystem::file_size(tape) + samplesIn(seconds + 0.1) * sizeof(std::int16_t);
-        while (std::filesystem::file_size(tape) < size) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (std::filesystem::file_size(tape) < size)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     /// Everything that has been played since the device was opened, `seconds` from now.
     Samples listen(double seconds) const {
         wait(seconds);
         Samples heard(std::filesystem::file_size(tape) / sizeof(std::int16_t));
-        std::ifstream(tape, std::ios::binary).read(reinterpret_cast<char*>(heard.data()), std::span(heard).size_bytes());
+        std::ifstream(tape, std::ios::binary)
+            .read(reinterpret_cast<char*>(heard.data()), std::span(heard).size_bytes());
         return heard;
     }
 
@@ -85,9 +85,10 @@ protected:
 
 TEST_F(MixerAudioTest, EveryEffectHasASoundOfItsOwnThatStandsAboveTheMusic) {
     std::set<Samples> sounds;
-    for (const std::string cue : {"Btn_Positive", "Btn_Positive_2", "Btn_Negative", "Popup_Open", "Drop_Whoosh",
-                                  "PieceDrop", "PieceWrong", "RowClear", "Rocket_Destroy", "Hammer_Create",
-                                  "Hammer_Smash", "Heavy_Drop", "Heavy_Stomp", "Heavy_Destroy", "Ending", "Congrat"}) {
+    for (const std::string cue :
+         {"Btn_Positive", "Btn_Positive_2", "Btn_Negative", "Popup_Open", "Drop_Whoosh", "PieceDrop",
+          "PieceWrong", "RowClear", "Rocket_Destroy", "Hammer_Create", "Hammer_Smash", "Heavy_Drop",
+          "Heavy_Stomp", "Heavy_Destroy", "Ending", "Congrat"}) {
         SCOPED_TRACE(cue);
         const Samples& expected = bank.Events.at("Play_" + cue).Plays->Samples;
         MixerAudio audio(files);
@@ -131,9 +132,12 @@ TEST_F(MixerAudioTest, TheMusicNeitherStacksNorRestartsAndLoopsWithoutASeam) {
     looped.insert(looped.end(), once.begin(), once.begin() + samplesIn(1));
 
     // The wave bends no more sharply at the join than it does in the quiet just before.
-    const auto bendAt = [&](std::size_t i) { return std::abs(looped[i] - 2 * looped[i - 2] + looped[i - 4]); };
+    const auto bendAt = [&](std::size_t i) {
+        return std::abs(looped[i] - 2 * looped[i - 2] + looped[i - 4]);
+    };
     int usual = 0;
-    for (std::size_t i = once.size() - samplesIn(0.01); i < once.size(); ++i) usual = std::max(usual, bendAt(i));
+    for (std::size_t i = once.size() - samplesIn(0.01); i < once.size(); ++i)
+        usual = std::max(usual, bendAt(i));
     EXPECT_LE(std::max(bendAt(once.size()), bendAt(once.size() + 1)), usual + 2);
 
     setenv("SDL_DISKAUDIODELAY", "0", true);
@@ -186,7 +190,8 @@ TEST_F(MixerAudioTest, ClipsTakeAPitchAndAVolumeAndGroupsFade) {
     const Samples& clip = baked("ending");
     Samples octaveUp;
     for (std::size_t i = 0; i + 4 < clip.size(); i += 4) {
-        for (const int sample : {clip[i], clip[i + 1]}) octaveUp.push_back(static_cast<std::int16_t>(sample / 2));
+        for (const int sample : {clip[i], clip[i + 1]})
+            octaveUp.push_back(static_cast<std::int16_t>(sample / 2));
     }
     MixerAudio audio(files);
     audio.Clips().PlayOnce("ending", MixerGroup::Effects, /*pitch*/ 2, /*volume*/ 0.5f);

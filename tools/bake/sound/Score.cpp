@@ -20,10 +20,13 @@ void record(const Score::Track& track, Recording& recording) {
 }
 
 double loopSeconds(const std::vector<Score::Track>& tracks) {
-    const auto secondsOf = [](const Score::Track& track) { return double{track.Part.Length} * track.StepSeconds; };
+    const auto secondsOf = [](const Score::Track& track) {
+        return double{track.Part.Length} * track.StepSeconds;
+    };
     const double seconds = secondsOf(tracks.front());
     for (const Score::Track& track : tracks) {
-        if (std::abs(secondsOf(track) - seconds) > 0.001) throw std::runtime_error("the tracks differ in length");
+        if (std::abs(secondsOf(track) - seconds) > 0.001)
+            throw std::runtime_error("the tracks differ in length");
     }
     return seconds;
 }

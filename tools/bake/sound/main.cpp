@@ -89,7 +89,8 @@ void bakeAll(const Path& source, const Path& baked) {
     for (const std::string file : {"effects.json", "music.json"}) {
         const Json sounds = readJson(source / file);
         for (const auto& sound : sounds.items()) {
-            within(file + ": " + sound.key(), [&] { bakeSound(sound.key(), sound.value(), instruments, baked); });
+            within(file + ": " + sound.key(),
+                   [&] { bakeSound(sound.key(), sound.value(), instruments, baked); });
         }
     }
 }
