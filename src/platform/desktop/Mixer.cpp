@@ -51,6 +51,15 @@ std::vector<std::int16_t> repitch(std::span<const std::int16_t> samples, float p
     return result;
 }
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card ALSA would print a page of complaints ahead of our one line.
+void hushAlsa() {
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    void* const setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&ignoreComplaint))>(setHandler)(ignoreComplaint);
+}
+
 /// A volume that the main thread aims and the audio thread moves.
 class Fader {
 public:
@@ -166,6 +175,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
+    hushAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started && Mix_OpenAudioDevice(SoundFormat::Rate, AUDIO_S16SYS, Channels, BufferFrames,
                                        /*default device*/ nullptr, /*allowed changes*/ 0) == 0) {
