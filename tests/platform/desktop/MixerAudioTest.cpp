@@ -181,7 +181,8 @@ TEST_F(MixerAudioTest, APauseClosesTheDeviceAndKeepsTheVolumesAndThePlaceInTheMu
     ASSERT_TRUE(std::filesystem::exists(tape));
     audio.PostEvent("Play_Ending");
     const Samples heard = listen(1);
-    const auto found = std::search(music.begin(), music.end(), heard.end() - samplesIn(0.5), heard.end(), alike);
+    const auto found =
+        std::search(music.begin(), music.end(), heard.end() - samplesIn(0.5), heard.end(), alike);
     ASSERT_TRUE(found != music.end());
     EXPECT_GE(static_cast<std::size_t>(found - music.begin()), samplesIn(3.5));
 }
