@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include <bit>
+
+#include "bake/art/Atlas.h"
+#include "bake/art/Families.h"
+
+namespace zorvane::bake {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string svg(const std::string& attributes, const std::string& body = "") {
+    return "<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + body + "</svg>";
+}
+
+TEST(ArtBaker, EverySpriteKeepsItsPixelsAndItsPaddingWhenAGroupOverflows) {
+    std::vector<Sprite> sprites;
+    for (std::uint8_t i = 1; i <= 80; ++i) {
+        Bitmap image(1 + i * 37 % 500, 1 + i * 91 % 500);
+        std::ranges::fill(image.Pixels, Bitmap::Pixel{i, 0, 0, 255});
+        sprites.push_back({.Name = std::to_string(i), .Image = image});
+    }
+
+    const auto pages = Pack(sprites);
+
+    EXPECT_GT(pages.size(), 1u);
+    std::size_t placed = 0;
+    for (const Page& page : pages) {
+        EXPECT_TRUE(std::has_single_bit(page.Image.Pixels.size()));
+        for (const auto& [sprite, left, top] : page.Places) {
+            ++placed;
+            int spoilt = 0;
+            for (int y = -Page::Padding; y < sprite->Image.Height + Page::Padding; ++y) {
+                for (int x = -Page::Padding; x < sprite->Image.Width + Page::Padding; ++x) {
+                    spoilt += page.Image.At(left + x, top + y)[0] != sprite->Image.At(0, 0)[0];
+                }
+            }
+            EXPECT_EQ(spoilt, 0) << sprite->Name;
+        }
+    }
+    EXPECT_EQ(placed, sprites.size());
+}
+
+TEST(ArtBaker, AFamilyMemberIsDrawnInItsShapeWithPremultipliedColour) {
+    const std::string families = R"({
+        "tables": {"colours": [{"colour": "red"}, {"colour": "blue"}]},
+        "families": [{"name": "a/{colour}", "template": "t", "for": ["colours", {"shape": "#./##"}]}]})";
+    const auto readTemplate = [](const std::string&) {
+        return svg("width='{width 128}' height='{height 128}' data-pivot='0 0.25' data-border='1 2 3 4'",
+                   "<path d='{outline 4 20}' fill='{colour}' opacity='0.2'/>");
+    };
+
+    const auto sprites = Render(ExpandFamilies(families, readTemplate));
+
+    ASSERT_EQ(sprites.size(), 2u);
+    const Sprite& red = sprites[0];
+    EXPECT_EQ(red.Name, "a/red");
+    EXPECT_THAT(red.Pivot, ElementsAre(0, 0.25));
+    EXPECT_THAT(red.Border, ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(red.Image.At(192, 192), ElementsAre(51, 0, 0, 51));
+    EXPECT_THAT(red.Image.At(192, 64), ElementsAre(0, 0, 0, 0));
+}
+
+TEST(ArtBaker, ABadDrawingNamesItsFileAndItsFault) {
+    const std::pair<std::string, const char*> cases[] = {
+        {svg("width='8' height='8'", "<g>"), "XML"},
+        {svg("viewBox='0 0 8 8'"), "width and height"},
+        {svg("width='9000' height='8'"), "width and height"},
+        {svg("width='8' height='8' data-pivot='0'"), "data-pivot"},
+        {svg("width='8' height='8' data-border='5 0 5 0'"), "data-border"},
+    };
+    for (const auto& [text, fault] : cases) {
+        const std::vector<Drawing> drawings = {{"fx/bad", "fx/bad.svg", text}};
+        EXPECT_THAT([&] { Render(drawings); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("fx/bad.svg"), HasSubstr(fault))));
+    }
+}
+
+}  // namespace
+}  // namespace zorvane::bake
