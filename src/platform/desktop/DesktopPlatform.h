@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/Input.h"
+#include "platform/MainQueue.h"
+#include "platform/Platform.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopDisplay.h"
+#include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/QuitSignals.h"
+#include "platform/local/DiskFiles.h"
+#include "platform/local/FilePreferences.h"
+#include "platform/local/SystemClock.h"
+
+struct SDL_WindowEvent;
+
+namespace zorvane {
+
+class Application;
+
+/// The game in a window, treated as a phone would treat it: it loses the focus before it is paused, and
+/// is paused before it quits.
+class DesktopPlatform {
+public:
+    struct Options {
+        std::string DataDir;        ///< When empty, "zorvane" in the user's XDG data folder.
+        std::optional<Int2> Size;   ///< By default, a portrait window that fits the screen.
+        std::optional<int> Frames;  ///< Quits after this many.
+    };
+
+    /// Throws `GraphicsError` when there is no display or no GL.
+    explicit DesktopPlatform(const Options& options);
+
+    Platform& Get() { return platform_; }
+
+    /// Shows the window and runs frames until the application, the player or the system wants to quit.
+    void Run(Application& application);
+
+private:
+    class SilentAudio final : public Audio {
+    public:
+        void PostEvent(std::string_view) override {}
+        void SetParameter(std::string_view, float) override {}
+        void SetSwitch(std::string_view, std::string_view) override {}
+        void SetPaused(bool) {}
+    };
+
+    bool shouldQuit(const Application& application) const;
+    void waitUntilRestored(Application& application);
+    void handleEvents(Application& application);
+    void handleWindowEvent(const SDL_WindowEvent& event, Application& application);
+    void setFocused(bool focused, Application& application);
+    void setMinimised(bool minimised, Application& application);
+
+    QuitSignals signals_;
+    MainQueue mainQueue_;
+    SystemClock clock_;
+    GlWindow window_;
+    DesktopDisplay display_{window_};
+    Input input_;
+    DesktopInput desktopInput_{window_, input_};
+    DiskFiles files_;
+    FilePreferences preferences_{files_};
+    SilentAudio audio_;
+    DesktopDevice device_;
+    Platform platform_{display_, input_, audio_, clock_, files_, preferences_, device_, mainQueue_};
+
+    std::optional<int> framesLeft_;
+    bool focused_ = true;
+    bool minimised_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace zorvane

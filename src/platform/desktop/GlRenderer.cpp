@@ -1,0 +1,173 @@
+#include "platform/desktop/GlRenderer.h"
+
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/base/Flags.h"
+#include "platform/desktop/GlWindow.h"
+
+namespace zorvane {
+namespace {
+
+GLenum formatOf(TextureKind kind) {
+    return kind == TextureKind::Alpha ? GL_ALPHA : GL_RGBA;
+}
+
+std::size_t byteCount(TextureKind kind, Int2 size) {
+    return static_cast<std::size_t>(size.x) * size.y * (kind == TextureKind::Alpha ? 1 : sizeof(Pixel));
+}
+
+bool isMipmapped(TextureKind kind, Int2 size) {
+    return kind == TextureKind::Picture && std::has_single_bit<unsigned>(size.x) &&
+           std::has_single_bit<unsigned>(size.y);
+}
+
+void checkFitsDriver(Int2 size) {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > limit) {
+        throw GraphicsError(fmt::format("The graphics driver cannot hold a picture of {} x {}", size.x, size.y));
+    }
+}
+
+void setSampling(bool mipmapped) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GLuint createFramebuffer(GLuint texture) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw GraphicsError("The graphics driver cannot draw into a texture");
+    }
+    return framebuffer;
+}
+
+template <class T>
+void upload(GLenum buffer, const std::vector<T>& items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+void setClip(const std::optional<Rect>& clip) {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    const Int2 min{RoundToInt(clip->Min.x), RoundToInt(clip->Min.y)};
+    const Int2 size = Int2{RoundToInt(clip->Max.x), RoundToInt(clip->Max.y)} - min;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, std::max(size.x, 0), std::max(size.y, 0));
+}
+
+void clear(Color color) {
+    setClip(std::nullopt);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(GlWindow& window) : window_(window) {
+    white_ = GlRenderer::CreateTexture(TextureKind::Picture, {1, 1}, std::string_view("\xFF\xFF\xFF\xFF"));
+
+    for (const GLenum role : {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER}) {
+        GLuint buffer = 0;
+        glGenBuffers(1, &buffer);
+        glBindBuffer(role, buffer);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+ShaderId GlRenderer::CreateShader(std::string_view fragmentSource) {
+    window_.MakeCurrent();
+    shaders_.emplace_back(fragmentSource);
+    return static_cast<ShaderId>(shaders_.size());
+}
+
+TextureId GlRenderer::CreateTexture(TextureKind kind, Int2 size, std::span<const char> bytes) {
+    window_.MakeCurrent();
+    checkFitsDriver(size);
+
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    setSampling(isMipmapped(kind, size));
+    const GLenum format = formatOf(kind);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+
+    const TextureId texture{name};
+    textures_[texture] = {kind, size, kind == TextureKind::Target ? createFramebuffer(name) : 0};
+
+    const std::vector<char> zeros(bytes.empty() ? byteCount(kind, size) : 0);
+    GlRenderer::UpdateTexture(texture, {0, 0}, size, bytes.empty() ? zeros : bytes);
+    return texture;
+}
+
+void GlRenderer::UpdateTexture(TextureId texture, Int2 corner, Int2 size, std::span<const char> bytes) {
+    const Texture& held = textures_.at(texture);
+    if (bytes.size() < byteCount(held.Kind, size)) throw std::invalid_argument("Too few bytes for the texture");
+
+    window_.MakeCurrent();
+    glBindTexture(GL_TEXTURE_2D, ValueOf(texture));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, formatOf(held.Kind), GL_UNSIGNED_BYTE,
+                    bytes.data());
+    if (isMipmapped(held.Kind, held.Size)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlRenderer::DestroyTexture(TextureId texture) {
+    const auto entry = textures_.extract(texture);
+    if (!entry) return;
+
+    window_.MakeCurrent();
+    const GLuint name = ValueOf(texture);
+    glDeleteFramebuffers(1, &entry.mapped().Framebuffer);
+    glDeleteTextures(1, &name);
+}
+
+void GlRenderer::Draw(const DrawList& list, TextureId target) {
+    const Int2 size = bindTarget(target);
+    glViewport(0, 0, size.x, size.y);
+    clear(list.Background);
+    upload(GL_ARRAY_BUFFER, list.Vertices);
+    upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices);
+
+    for (const DrawCall& call : list.Calls) {
+        apply(call.State, list.Time);
+        GlShader::ReadVerticesFrom(call.FirstVertex);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(call.FirstIndex * sizeof(std::uint16_t)));
+    }
+}
+
+Picture GlRenderer::ReadPixels(TextureId target) {
+    const Int2 size = bindTarget(target);
+    Picture picture{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+
+    const auto row = [&](std::ptrdiff_t y) { return picture.Pixels.begin() + y * size.x; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    return picture;
+}
+
+Int2 GlRenderer::bindTarget(TextureId target) {
+    window_.MakeCurrent();
+    const bool onScreen = target == TextureId::None;
+    glBindFramebuffer(GL_FRAMEBUFFER, onScreen ? 0 : textures_.at(target).Framebuffer);
+    return onScreen ? window_.SizeInPixels() : textures_.at(target).Size;
+}
+
+void GlRenderer::apply(const DrawState& state, float time) {
+    shaders_.at(ValueOf(state.Shader) - 1).Use(state.Parameters, time);
+    glBindTexture(GL_TEXTURE_2D, ValueOf(textures_.contains(state.Texture) ? state.Texture : white_));
+    setClip(state.Clip);
+}
+
+}  // namespace zorvane

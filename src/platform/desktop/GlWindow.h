@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/base/Math.h"
+
+struct SDL_Window;
+
+namespace zorvane {
+
+/// The machine cannot show the game. The message says why, in words meant for the player.
+class GraphicsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A window with an OpenGL ES 2 context. It stays hidden until it is shown.
+class GlWindow {
+public:
+    enum class Kind {
+        OnScreen,
+        OnScreenIfPossible,
+        Offscreen,  ///< Needs no display, and uses none.
+    };
+
+    /// With no `size` it is as large a portrait window as suits the screen. Throws `GraphicsError`.
+    GlWindow(Kind kind, std::optional<Int2> size);
+
+    void Show();
+    void MakeCurrent();
+    /// Puts what was drawn on the screen. It may wait for the display's next refresh.
+    void Present();
+
+    Int2 SizeInPixels() const;
+    /// The middle of the point that the window system calls `point`, in pixels from the lower-left corner.
+    Float2 ToPixels(Int2 point) const;
+    /// 0 when unknown.
+    float Dpi() const;
+
+private:
+    struct Video {
+        explicit Video(Kind kind);
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+};
+
+}  // namespace zorvane

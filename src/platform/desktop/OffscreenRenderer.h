@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/GlWindow.h"
+
+namespace zorvane {
+
+/// The real renderer with no display: its screen is a texture. Throws `GraphicsError` when there is no GL.
+class OffscreenRenderer final : private GlWindow, public GlRenderer {
+public:
+    explicit OffscreenRenderer(Int2 size);
+
+    void Draw(const DrawList& list, TextureId target) override { GlRenderer::Draw(list, resolve(target)); }
+    Picture ReadPixels(TextureId target) override { return GlRenderer::ReadPixels(resolve(target)); }
+
+    /// Waits until all that was asked for has been drawn, for those who want to time it.
+    void Finish();
+
+private:
+    TextureId resolve(TextureId target) const { return target == TextureId::None ? screen_ : target; }
+
+    TextureId screen_;
+};
+
+}  // namespace zorvane

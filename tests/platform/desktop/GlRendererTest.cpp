@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "platform/desktop/OffscreenRenderer.h"
+
+namespace zorvane {
+namespace {
+
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+constexpr Pixel Solid{255, 255, 255, 255};
+constexpr Rect Everywhere{{-1, -1}, {1, 1}};
+
+std::span<const char> bytesOf(const std::vector<Pixel>& pixels) {
+    return {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(Pixel)};
+}
+
+/// A line for each row and a letter for each pixel, by which of its channels are at least half on.
+std::vector<std::string> sketch(const Picture& picture) {
+    std::vector<std::string> rows(picture.Size.y);
+    for (std::size_t i = 0; i < picture.Pixels.size(); ++i) {
+        const Pixel pixel = picture.Pixels[i];
+        rows[i / picture.Size.x] += ".RGYBMCW"[pixel.r / 128 + pixel.g / 128 * 2 + pixel.b / 128 * 4];
+    }
+    return rows;
+}
+
+struct GlRendererTest : testing::Test {
+    /// Adds a draw call of one rectangle that shows the whole of the state's texture.
+    void AddQuad(Rect area, Pixel color, DrawState state = {}) {
+        if (state.Shader == ShaderId::None) state.Shader = tinted;
+        list.Calls.push_back({state, static_cast<std::uint32_t>(list.Vertices.size()),
+                              static_cast<std::uint32_t>(list.Indices.size()), 6});
+        for (const Float2 corner : {Float2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+            list.Vertices.push_back({area.At(corner), corner, {0.25f, 0.5f}, color, {0, 0, 0, 51}});
+        }
+        list.Indices.insert(list.Indices.end(), {0, 1, 2, 0, 2, 3});
+    }
+
+    Picture Render(TextureId target = TextureId::None) {
+        renderer.Draw(std::exchange(list, {}), target);
+        return renderer.ReadPixels(target);
+    }
+
+    OffscreenRenderer renderer{{4, 3}};
+    ShaderId tinted = renderer.CreateShader("void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; }");
+    DrawList list;
+};
+
+using testing::ElementsAre;
+
+auto isNear(int r, int g, int b, int a) {
+    const auto near = [](int value) { return testing::AllOf(testing::Ge(value - 2), testing::Le(value + 2)); };
+    return testing::FieldsAre(near(r), near(g), near(b), near(a));
+}
+
+TEST_F(GlRendererTest, DrawsCallsInOrderWithinTheirClipsAndReadsTheTopRowFirst) {
+    AddQuad(Everywhere, Red, {.Clip = Rect{{0, 0}, {3, 2}}});
+    AddQuad({{0, -0.3f}, {1, 1}}, Green);
+    AddQuad(Everywhere, Blue, {.Clip = Rect{{3, 3}, {1, 1}}});
+    EXPECT_THAT(sketch(Render()), ElementsAre("..GG", "RRGG", "RRR."));
+
+    list.Background = Color::Rgb(0x0000FF);
+    EXPECT_THAT(sketch(Render()), ElementsAre("BBBB", "BBBB", "BBBB")) << "the last clip must not linger";
+}
+
+TEST_F(GlRendererTest, BlendsWithPremultipliedAlpha) {
+    list.Background = Color::Rgb(0x0000FF);
+    AddQuad(Everywhere, {128, 0, 0, 128});
+    AddQuad(Everywhere, {0, 40, 0, 0});
+    EXPECT_THAT(Render().Pixels[0], isNear(128, 40, 127, 255));
+}
+
+TEST_F(GlRendererTest, APictureKeepsItsWayUpThroughATarget) {
+    const TextureId picture = renderer.CreateTexture(TextureKind::Picture, {1, 3}, bytesOf({Red, Green, Blue}));
+    const TextureId target = renderer.CreateTexture(TextureKind::Target, {2, 3}, {});
+    EXPECT_THAT(sketch(renderer.ReadPixels(target)), ElementsAre("..", "..", ".."));
+
+    AddQuad(Everywhere, Solid, {.Texture = picture});
+    EXPECT_THAT(sketch(Render(target)), ElementsAre("BB", "GG", "RR"));
+    AddQuad(Everywhere, Solid, {.Texture = target});
+    EXPECT_THAT(sketch(Render()), ElementsAre("BBBB", "GGGG", "RRRR"));
+}
+
+TEST_F(GlRendererTest, UpdatesPartOfAnAlphaTextureWhateverItsWidth) {
+    const TextureId glyphs = renderer.CreateTexture(TextureKind::Alpha, {4, 3}, {});
+    renderer.UpdateTexture(glyphs, {1, 0}, {3, 2}, std::string_view("\xFF\x01\xFF\x01\xFF\x01"));
+    list.Background = White;
+    AddQuad(Everywhere, Solid, {.Texture = glyphs});
+    EXPECT_THAT(sketch(Render()), ElementsAre("WWWW", "WW.W", "W.W."));
+}
+
+TEST_F(GlRendererTest, AShaderGetsItsInputs) {
+    const ShaderId shader = renderer.CreateShader(
+        "void main() { gl_FragColor = vec4(v_extra.y, v_wash.a, u_parameters.z, u_time); }");
+    list.Time = 1;
+    AddQuad(Everywhere, Solid, {.Shader = shader, .Parameters = {0, 0, 0.4f, 0}});
+    EXPECT_THAT(Render().Pixels[0], isNear(128, 51, 102, 255));
+}
+
+TEST_F(GlRendererTest, ArtAtAThirdOfItsSizeNeitherSparklesNorBlurs) {
+    const auto showStripes = [&](std::size_t width) {
+        std::vector<Pixel> stripes(16 * 16);
+        for (std::size_t i = 0; i < stripes.size(); ++i) stripes[i] = i / width % 2 ? Red : Green;
+        const TextureId texture = renderer.CreateTexture(TextureKind::Picture, {16, 16}, bytesOf(stripes));
+        AddQuad({{-1, -1}, {1.75f, 2.67f}}, Solid, {.Texture = texture});
+        return Render().Pixels;
+    };
+    const auto blended = testing::Each(isNear(128, 128, 0, 255));
+    EXPECT_THAT(showStripes(1), blended);
+    EXPECT_THAT(showStripes(2), testing::Not(blended));
+}
+
+TEST_F(GlRendererTest, RefusesWhatItCannotUse) {
+    EXPECT_THAT([&] { renderer.CreateShader("void main() { nonsense; }"); },
+                testing::ThrowsMessage<GraphicsError>(testing::HasSubstr("nonsense")));
+    EXPECT_THROW(renderer.CreateTexture(TextureKind::Target, {1 << 20, 1}, {}), GraphicsError);
+    EXPECT_THROW(renderer.CreateTexture(TextureKind::Picture, {2, 2}, bytesOf({Red})), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace zorvane
