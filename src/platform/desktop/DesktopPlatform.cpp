@@ -66,7 +66,8 @@ void DesktopPlatform::Run(Application& application) {
 }
 
 bool DesktopPlatform::shouldQuit(const Application& application) const {
-    return closed_ || QuitSignals::Received() || application.WantsToQuit() || (framesLeft_ && *framesLeft_ <= 0);
+    return closed_ || QuitSignals::Received() || application.WantsToQuit() ||
+           (framesLeft_ && *framesLeft_ <= 0);
 }
 
 void DesktopPlatform::waitUntilRestored(Application& application) {

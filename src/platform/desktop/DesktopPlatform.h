@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/MainQueue.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopDisplay.h"
 #include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/MixerAudio.h"
 #include "platform/desktop/QuitSignals.h"
 #include "platform/local/DiskFiles.h"
 #include "platform/local/FilePreferences.h"
@@ -40,14 +40,6 @@ public:
     void Run(Application& application);
 
 private:
-    class SilentAudio final : public Audio {
-    public:
-        void PostEvent(std::string_view) override {}
-        void SetParameter(std::string_view, float) override {}
-        void SetSwitch(std::string_view, std::string_view) override {}
-        void SetPaused(bool) {}
-    };
-
     bool shouldQuit(const Application& application) const;
     void waitUntilRestored(Application& application);
     void handleEvents(Application& application);
@@ -64,7 +56,7 @@ private:
     DesktopInput desktopInput_{window_, input_};
     DiskFiles files_;
     FilePreferences preferences_{files_};
-    SilentAudio audio_;
+    MixerAudio audio_{files_};
     DesktopDevice device_;
     Platform platform_{display_, input_, audio_, clock_, files_, preferences_, device_, mainQueue_};
 

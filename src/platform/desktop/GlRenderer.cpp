@@ -29,7 +29,8 @@ void checkFitsDriver(Int2 size) {
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > limit) {
-        throw GraphicsError(fmt::format("The graphics driver cannot hold a picture of {} x {}", size.x, size.y));
+        throw GraphicsError(
+            fmt::format("The graphics driver cannot hold a picture of {} x {}", size.x, size.y));
     }
 }
 
@@ -101,7 +102,8 @@ TextureId GlRenderer::CreateTexture(TextureKind kind, Int2 size, std::span<const
     glBindTexture(GL_TEXTURE_2D, name);
     setSampling(isMipmapped(kind, size));
     const GLenum format = formatOf(kind);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                 nullptr);
 
     const TextureId texture{name};
     textures_[texture] = {kind, size, kind == TextureKind::Target ? createFramebuffer(name) : 0};
@@ -113,12 +115,13 @@ TextureId GlRenderer::CreateTexture(TextureKind kind, Int2 size, std::span<const
 
 void GlRenderer::UpdateTexture(TextureId texture, Int2 corner, Int2 size, std::span<const char> bytes) {
     const Texture& held = textures_.at(texture);
-    if (bytes.size() < byteCount(held.Kind, size)) throw std::invalid_argument("Too few bytes for the texture");
+    if (bytes.size() < byteCount(held.Kind, size))
+        throw std::invalid_argument("Too few bytes for the texture");
 
     window_.MakeCurrent();
     glBindTexture(GL_TEXTURE_2D, ValueOf(texture));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, formatOf(held.Kind), GL_UNSIGNED_BYTE,
-                    bytes.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, formatOf(held.Kind),
+                    GL_UNSIGNED_BYTE, bytes.data());
     if (isMipmapped(held.Kind, held.Size)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -114,8 +114,8 @@ void GlShader::ReadVerticesFrom(std::uint32_t firstVertex) {
     for (GLuint i = 0; i < std::size(Attributes); ++i) {
         const Attribute& attribute = Attributes[i];
         const std::size_t offset = firstVertex * sizeof(Vertex) + attribute.Offset;
-        glVertexAttribPointer(i, attribute.Components, attribute.Type, attribute.Type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(i, attribute.Components, attribute.Type, attribute.Type != GL_FLOAT,
+                              sizeof(Vertex), reinterpret_cast<const void*>(offset));
     }
 }
 

@@ -41,8 +41,8 @@ constexpr std::pair<SDL_GLattr, int> ContextAttributes[] = {
 };
 
 [[noreturn]] void failForLackOfGl() {
-    throw GraphicsError(
-        fmt::format("Zorvane needs OpenGL ES 2, and the graphics driver does not offer it ({})", SDL_GetError()));
+    throw GraphicsError(fmt::format(
+        "Zorvane needs OpenGL ES 2, and the graphics driver does not offer it ({})", SDL_GetError()));
 }
 
 /// With no display to connect to, SDL quietly settles for a driver that shows nothing.
@@ -61,7 +61,8 @@ Int2 sizeForScreen() {
 SDL_Window* createWindow(Int2 size) {
     for (const auto& [attribute, value] : ContextAttributes) SDL_GL_SetAttribute(attribute, value);
 
-    constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    constexpr Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* window =
         SDL_CreateWindow("Zorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) failForLackOfGl();
@@ -79,7 +80,8 @@ Float2 sizeInPoints(SDL_Window* window) {
 
 GlWindow::Video::Video(Kind kind) {
     for (const auto& [name, value] : Hints) SDL_SetHint(name, value);
-    if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (kind == Kind::Offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw GraphicsError(fmt::format("Zorvane cannot open a window ({})", SDL_GetError()));
     }

@@ -19,10 +19,12 @@ void carryOn(int) {}
 
 QuitSignals::QuitSignals() {
     constexpr Handling handlings[] = {
-        {SIGINT, askToQuit}, {SIGTERM, askToQuit}, {SIGHUP, askToQuit}, {SIGPIPE, carryOn}, {SIGXFSZ, carryOn},
+        {SIGINT, askToQuit}, {SIGTERM, askToQuit}, {SIGHUP, askToQuit},
+        {SIGPIPE, carryOn},  {SIGXFSZ, carryOn},
     };
     received = false;
-    for (const auto& [signal, handler] : handlings) previous_.push_back({signal, std::signal(signal, handler)});
+    for (const auto& [signal, handler] : handlings)
+        previous_.push_back({signal, std::signal(signal, handler)});
 }
 
 QuitSignals::~QuitSignals() {

@@ -1,5 +1,3 @@
-#include "platform/desktop/DesktopPlatform.h"
-
 #include <SDL.h>
 #include <gmock/gmock.h>
 
@@ -7,6 +5,7 @@
 #include <functional>
 
 #include "platform/Application.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -83,7 +82,8 @@ TEST_F(DesktopPlatformTest, AFlickWithinOneFrameIsSeenWholeEvenWhenItEndsOutside
         send({.motion = {.type = SDL_MOUSEMOTION, .x = 50, .y = 159}});
         sendButton(SDL_MOUSEBUTTONUP, {200, 170});
     });
-    EXPECT_THAT(notes, ElementsAre("began 10.5 159.5", "moved 50.5 0.5", "ended 200.5 -10.5", "quit after 6"));
+    EXPECT_THAT(notes,
+                ElementsAre("began 10.5 159.5", "moved 50.5 0.5", "ended 200.5 -10.5", "quit after 6"));
 }
 
 TEST_F(DesktopPlatformTest, TypingReachesOnlyAFieldThatWantsItAndAHeldEscapeGoesBackOnce) {

@@ -1,11 +1,10 @@
-#include "platform/desktop/FramePacer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/Random.h"
+#include "platform/desktop/FramePacer.h"
 
 namespace zorvane {
 namespace {
@@ -31,7 +30,7 @@ TEST(FramePacer, KeepsGameSpeedAndEvenStepsOnAnyDisplay) {
     const struct {
         double Refresh, Work, Rate;
     } cases[] = {
-        {0, 0.004, 60},  {59.94, 0.004, 59.94}, {60.05, 0.004, 60}, {75, 0.004, 60}, {90, 0.004, 60},
+        {0, 0.004, 60},   {59.94, 0.004, 59.94}, {60.05, 0.004, 60}, {75, 0.004, 60}, {90, 0.004, 60},
         {144, 0.004, 60}, {240, 0.004, 60},      {50, 0.004, 50},    {0, 0.025, 40},  {60, 0.025, 30},
     };
     for (const auto& row : cases) {

@@ -45,14 +45,17 @@ struct GlRendererTest : testing::Test {
     }
 
     OffscreenRenderer renderer{{4, 3}};
-    ShaderId tinted = renderer.CreateShader("void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; }");
+    ShaderId tinted =
+        renderer.CreateShader("void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; }");
     DrawList list;
 };
 
 using testing::ElementsAre;
 
 auto isNear(int r, int g, int b, int a) {
-    const auto near = [](int value) { return testing::AllOf(testing::Ge(value - 2), testing::Le(value + 2)); };
+    const auto near = [](int value) {
+        return testing::AllOf(testing::Ge(value - 2), testing::Le(value + 2));
+    };
     return testing::FieldsAre(near(r), near(g), near(b), near(a));
 }
 
@@ -74,7 +77,8 @@ TEST_F(GlRendererTest, BlendsWithPremultipliedAlpha) {
 }
 
 TEST_F(GlRendererTest, APictureKeepsItsWayUpThroughATarget) {
-    const TextureId picture = renderer.CreateTexture(TextureKind::Picture, {1, 3}, bytesOf({Red, Green, Blue}));
+    const TextureId picture =
+        renderer.CreateTexture(TextureKind::Picture, {1, 3}, bytesOf({Red, Green, Blue}));
     const TextureId target = renderer.CreateTexture(TextureKind::Target, {2, 3}, {});
     EXPECT_THAT(sketch(renderer.ReadPixels(target)), ElementsAre("..", "..", ".."));
 
