@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
+#include <string_view>
 
 namespace zorvane {
 
@@ -74,6 +76,9 @@ struct Color {
 constexpr Color Lerp(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
+
+/// From "#RRGGBB" or "#RRGGBBAA".
+std::optional<Color> ParseColor(std::string_view text);
 
 inline constexpr Color White{1, 1, 1, 1};
 inline constexpr Color Black{0, 0, 0, 1};

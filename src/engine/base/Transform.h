@@ -36,6 +36,8 @@ struct Transform {
     float Rotation = 0;
     Float2 Scale{1, 1};
 
+    bool operator==(const Transform&) const = default;
+
     Affine Matrix() const {
         if (Rotation == 0) return {{Scale.x, 0}, {0, Scale.y}, Position};
         // A half turn is exact, so that touches land on the same cells with the view upside down.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Math.h"
+
+namespace zorvane {
+
+class Renderer;
+enum class ShaderId : std::uint32_t;
+
+/// A fragment shader, compiled when it is first drawn with.
+class Shader {
+public:
+    explicit Shader(std::string source) : source_(std::move(source)) {}
+
+    ShaderId Id(Renderer& renderer) const;
+
+private:
+    std::string source_;
+    mutable ShaderId id_{};
+};
+
+/// How a sprite's pixels reach the picture. Materials without a shader of their own share draw calls.
+struct Material {
+    const Shader* Program = nullptr;
+    Float4 Parameters{0};
+    /// Covers the sprite's own colours by its alpha, keeping the outline: a flash, frost, embers.
+    Color Wash = Transparent;
+    /// Adds light instead of covering what is behind.
+    bool Additive = false;
+
+    bool operator==(const Material&) const = default;
+};
+
+inline constexpr Material AdditiveMaterial{.Additive = true};
+
+}  // namespace zorvane

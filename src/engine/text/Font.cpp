@@ -1,0 +1,104 @@
+#include "engine/text/Font.h"
+
+#include <fmt/core.h>
+#include <freetype/freetype.h>
+#include <freetype/ftmodapi.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/Files.h"
+
+namespace zorvane {
+namespace {
+
+constexpr int EmPixels = 64;
+constexpr int SheetSize = 2048;
+constexpr int LoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+
+FT_Library startFreeType() {
+    FT_Library freetype = nullptr;
+    if (FT_Init_FreeType(&freetype) != 0) throw AssetError("FreeType could not start");
+    const FT_Int spread = RoundToInt(Glyph::Reach * EmPixels);
+    FT_Property_Set(freetype, "bsdf", "spread", &spread);
+    return freetype;
+}
+
+}  // namespace
+
+Font::Entry& Font::find(char32_t code) {
+    const auto [found, isNew] = entries_.try_emplace(code);
+    Entry& entry = found->second;
+    if (!isNew) return entry;
+
+    entry.face = library_.face(path_);
+    entry.index = FT_Get_Char_Index(entry.face, code);
+    for (auto path = library_.fallbacks_.begin(); entry.index == 0 && path != library_.fallbacks_.end(); ++path) {
+        entry.face = library_.face(*path);
+        entry.index = FT_Get_Char_Index(entry.face, code);
+    }
+    if (FT_Load_Glyph(entry.face, entry.index, LoadFlags) == 0) {
+        entry.glyph.Advance = static_cast<float>(entry.face->glyph->advance.x) / 64 / EmPixels;
+    }
+    return entry;
+}
+
+const Glyph& Font::Rasterised(char32_t code) {
+    Entry& entry = find(code);
+    if (entry.sheetGeneration == library_.generation_) return entry.glyph;
+
+    // Distances taken from a bitmap: several times faster than from the outline, and safe where contours overlap.
+    FT_GlyphSlot slot = entry.face->glyph;
+    if (FT_Load_Glyph(entry.face, entry.index, LoadFlags | FT_LOAD_RENDER) == 0 && slot->bitmap.width > 0 &&
+        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0) {
+        const Int2 size(slot->bitmap.width, slot->bitmap.rows);
+        const Int2 corner(slot->bitmap_left, slot->bitmap_top - size.y);
+        const auto* field = reinterpret_cast<const char*>(slot->bitmap.buffer);
+        entry.glyph.Uv = library_.store(size, {field, static_cast<std::size_t>(size.x * size.y)});
+        entry.glyph.Bounds = {Float2(corner) / float{EmPixels}, Float2(corner + size) / float{EmPixels}};
+    }
+    entry.sheetGeneration = library_.generation_;
+    return entry.glyph;
+}
+
+Texture& Font::Sheet() const {
+    return library_.sheet_;
+}
+
+FontLibrary::FontLibrary(const Files& files, Renderer* renderer)
+    : files_(files),
+      renderer_(renderer),
+      freetype_(startFreeType(), FT_Done_FreeType),
+      fallbacks_{files.AssetPath("fonts/fallback.font"), files.AssetPath("fonts/fallback-cjk.font")},
+      sheet_(renderer, TextureKind::Alpha, Int2(SheetSize)) {}
+
+Font& FontLibrary::Get(std::string_view name) {
+    if (const auto found = fonts_.find(name); found != fonts_.end()) return found->second;
+    const std::string path = files_.AssetPath(fmt::format("fonts/{}.font", name));
+    return fonts_.try_emplace(std::string(name), *this, path).first->second;
+}
+
+FT_FaceRec_* FontLibrary::face(const std::string& path) {
+    FT_Face& face = faces_[path];
+    if (!face) {
+        if (FT_New_Face(freetype_.get(), path.c_str(), 0, &face) != 0) throw AssetError(path + " is not a font");
+        FT_Set_Pixel_Sizes(face, 0, EmPixels);
+    }
+    return face;
+}
+
+Rect FontLibrary::store(Int2 size, std::span<const char> field) {
+    if (cursor_.x + size.x > SheetSize) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
+    if (cursor_.y + size.y > SheetSize) {
+        // Only a great deal of typing fills the sheet. Start over; glyphs come back as they are drawn.
+        cursor_ = {0, 0};
+        ++generation_;
+    }
+    const Int2 corner = cursor_;
+    renderer_->UpdateTexture(sheet_.Id(), corner, size, field);
+    cursor_.x += size.x;
+    shelfHeight_ = std::max(shelfHeight_, size.y);
+    return {Float2(corner.x, corner.y + size.y) / float{SheetSize}, Float2(corner.x + size.x, corner.y) / float{SheetSize}};
+}
+
+}  // namespace zorvane

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+namespace zorvane {
+
+class Files;
+class FontLibrary;
+
+/// A character's shape, as a field of distances from its edge that stays sharp at any size. Lengths are in ems.
+struct Glyph {
+    /// How far the field reaches on either side of the edge, which is also the widest outline.
+    static constexpr float Reach = 12.0f / 64;
+
+    float Advance = 0;
+    Rect Bounds;
+    Rect Uv;
+};
+
+/// A typeface, with the library's fallbacks standing in for the characters that it lacks.
+class Font {
+public:
+    Font(FontLibrary& library, std::string path) : library_(library), path_(std::move(path)) {}
+
+    float Advance(char32_t code) { return find(code).glyph.Advance; }
+    /// Puts the glyph on the sheet if it is not there yet.
+    const Glyph& Rasterised(char32_t code);
+    Texture& Sheet() const;
+
+private:
+    struct Entry {
+        Glyph glyph;
+        FT_FaceRec_* face = nullptr;
+        unsigned index = 0;
+        int sheetGeneration = -1;
+    };
+
+    Entry& find(char32_t code);
+
+    FontLibrary& library_;
+    std::string path_;
+    std::unordered_map<char32_t, Entry> entries_;
+};
+
+/// Opens font files as they are needed, and keeps the one sheet that all their glyphs are drawn from.
+class FontLibrary {
+public:
+    FontLibrary(const Files& files, Renderer* renderer);
+
+    Font& Get(std::string_view name);
+
+private:
+    friend class Font;
+
+    FT_FaceRec_* face(const std::string& path);
+    Rect store(Int2 size, std::span<const char> field);
+
+    const Files& files_;
+    Renderer* renderer_;
+    std::unique_ptr<FT_LibraryRec_, int (*)(FT_LibraryRec_*)> freetype_;
+    std::map<std::string, FT_FaceRec_*> faces_;  ///< FreeType owns them.
+    std::vector<std::string> fallbacks_;
+    std::map<std::string, Font, std::less<>> fonts_;
+    Texture sheet_;
+    Int2 cursor_{0, 0};
+    int shelfHeight_ = 0;
+    int generation_ = 0;
+};
+
+}  // namespace zorvane
