@@ -32,7 +32,20 @@ private:
     std::shared_ptr<Slot> slot_;
 };
 
-using Subscriptions = std::vector<Subscription>;
+/// Subscriptions that end together.
+class Subscriptions {
+public:
+    /// The handler is a callable, or an object and one of its methods.
+    template <class Source, class... Handler>
+    void Add(Source& event, Handler... handler) {
+        all_.push_back(event.Subscribe(std::move(handler)...));
+    }
+
+    void Clear() { all_.clear(); }
+
+private:
+    std::vector<Subscription> all_;
+};
 
 /// The bookkeeping that every `Event` shares, whatever its arguments.
 class EventBase {

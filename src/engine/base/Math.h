@@ -36,6 +36,12 @@ inline int RoundToInt(float value) {
     return static_cast<int>(std::lrint(value));
 }
 
+/// Stops at the ends of the range instead of overflowing. For counts that start from a stored number.
+constexpr int SaturatingAdd(int a, int b) {
+    const std::int64_t sum = std::int64_t{a} + b;
+    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int>(sum);
+}
+
 inline float LengthSquared(Float2 v) {
     return v.x * v.x + v.y * v.y;
 }

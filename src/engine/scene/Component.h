@@ -52,7 +52,7 @@ protected:
     /// Subscribes for as long as the component exists.
     template <class Source, class... Handler>
     void listen(Source& event, Handler... handler) {
-        subscriptions_.push_back(event.Subscribe(std::move(handler)...));
+        subscriptions_.Add(event, std::move(handler)...);
     }
 
 private:

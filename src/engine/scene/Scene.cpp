@@ -72,6 +72,8 @@ void Scene::SetFocused(bool focused) {
 }
 
 void Scene::Quit() {
+    // Told again even to a window that was in the background: the game has played on since.
+    focused_ = true;
     SetFocused(false);
     SetPaused(true);
     ForEachLive([](Component& component) { component.OnQuit(); });

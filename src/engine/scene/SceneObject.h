@@ -107,7 +107,7 @@ private:
     SceneObject* previous_ = nullptr;
     SceneObject* next_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
-    Subscriptions subscriptions_;
+    std::vector<Subscription> subscriptions_;
     unsigned routineEpoch_ = 0;
     unsigned tweenEpoch_ = 0;
     bool active_ = true;

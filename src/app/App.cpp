@@ -1,0 +1,79 @@
+#include "app/App.h"
+
+#include "app/assembly/Assembly.h"
+#include "engine/scene/Scene.h"
+#include "shell/Game.h"
+#include "shell/GameEvents.h"
+#include "shell/SinglePlayStatistics.h"
+#include "shell/tuning/Config.h"
+#include "shell/tuning/PrefabReference.h"
+#include "view/effects/FXConfig.h"
+
+namespace zorvane {
+
+/// What the locator points to from the very start.
+struct App::Shared {
+    Shared(Platform& platform, std::uint64_t seed) : chance(seed) {
+        global.Host = &platform;
+        global.Prefs = &platform.preferences;
+        global.Chance = &chance;
+        global.GameE = &events;
+        global.PlayStats = &playStats;
+        global.PrefabRef = &prefabs;
+        global.GConfig = &config;
+        global.GFXConfig = &fxConfig;
+    }
+
+    Global global;
+    Random chance;
+    GameEvents events;
+    SinglePlayStatistics playStats;
+    PrefabReference prefabs;
+    Config config;
+    FXConfig fxConfig;
+};
+
+App::App(Platform& platform, const Options& options)
+    : shared_(std::make_unique<Shared>(platform, options.Seed)), scene_(std::make_unique<Scene>(platform, ~options.Seed)) {
+    Scene& scene = *scene_;
+    Game& game = scene.Root().AddChild("Game").Add<Game>();
+    SceneObject& interface = scene.Root().AddChild("RootCanvas", false);
+    SceneObject& stage = scene.Root().AddChild("Stage", false);
+    game.DelayInitialize = {&interface, &stage};
+    shared_->global.RootCanvas = &interface;
+
+    LoadTuning(scene.GetAssets());
+    AssembleView(scene.Root());
+}
+
+App::~App() = default;
+
+void App::Frame(float seconds) {
+    scene_->Frame(seconds);
+}
+
+void App::Draw() {
+    scene_->Draw();
+}
+
+void App::SetFocused(bool focused) {
+    scene_->SetFocused(focused);
+}
+
+void App::SetPaused(bool paused) {
+    scene_->SetPaused(paused);
+}
+
+void App::Quit() {
+    scene_->Quit();
+}
+
+bool App::WantsToQuit() const {
+    return scene_->QuitRequested;
+}
+
+int App::TargetFrameRate() const {
+    return scene_->TargetFrameRate;
+}
+
+}  // namespace zorvane

@@ -1,0 +1,70 @@
+#include "shell/states/GameStateLoadingInGame.h"
+
+#include "engine/animation/Tweener.h"
+#include "engine/scene/Scene.h"
+#include "shell/Game.h"
+#include "shell/GameEvents.h"
+#include "shell/SinglePlayStatistics.h"
+#include "shell/save/PlayDataManager.h"
+#include "shell/save/ResourcesManager.h"
+#include "shell/save/SaveGameManager.h"
+
+namespace zorvane {
+
+GameStateLoadingInGame::GameStateLoadingInGame(Game& game) : game_(game) {
+    WaitingForLoading = 0;
+}
+
+GameStateLoadingInGame::~GameStateLoadingInGame() {
+    while (!managers_.empty()) managers_.pop_back();
+}
+
+template <class Manager, class... Args>
+Manager* GameStateLoadingInGame::create(Args&&... args) {
+    const auto manager = std::make_shared<Manager>(std::forward<Args>(args)...);
+    managers_.push_back(manager);
+    return manager.get();
+}
+
+void GameStateLoadingInGame::OnActive(GameState /*lastState*/) {
+    if (isLoaded_) return;
+    constexpr int wholeDisplays = 175;
+    Global& global = *Global::Instance;
+    global.GameE->OnDoneWholePieceCall.reserve(wholeDisplays);
+    global.GameE->OnDropAllSpriteCall.reserve(wholeDisplays);
+    game_.GetScene().TargetFrameRate = 60;
+    createManagers();
+    initManagers();
+    isLoaded_ = true;
+}
+
+void GameStateLoadingInGame::createManagers() {
+    Global& global = *Global::Instance;
+    global.SaveGameMgr = create<SaveGameManager>(/*useThreadSave*/ false);
+    global.PlayDataMgr = create<PlayDataManager>();
+    global.ResourcesMgr = create<ResourcesManager>();
+}
+
+void GameStateLoadingInGame::initManagers() {
+    Global& global = *Global::Instance;
+    global.PlayDataMgr->Init();
+    global.SaveGameMgr->DoLoadSavedGame();
+    global.ResourcesMgr->Init();
+    game_.ActiveDelayInitialize(0);
+    game_.InitGameState();
+}
+
+void GameStateLoadingInGame::Update() {
+    if (WaitingForLoading > 0 || !isLoaded_) return;
+    Global& global = *Global::Instance;
+    game_.GetScene().Tweens().Reserve(1000 + 150);
+    global.PlayStats->GameMode = global.SaveGameMgr->SavedPack().SaveData.LastPlayedLevel();
+    global.PlayStats->IsUnlockGumMode = false;
+    for (int i = 1; i < std::ssize(game_.DelayInitialize); ++i) game_.ActiveDelayInitialize(i);
+
+    game_.SwitchState(GameState::ACTION);
+    global.GameE->OnGameReady.Raise();
+    for (int order = 0; order <= MAX_ORDER_GAME_READY; ++order) global.GameE->OnGameReadyOrder.Raise(order);
+}
+
+}  // namespace zorvane
