@@ -34,7 +34,8 @@ struct App::Shared {
 };
 
 App::App(Platform& platform, const Options& options)
-    : shared_(std::make_unique<Shared>(platform, options.Seed)), scene_(std::make_unique<Scene>(platform, ~options.Seed)) {
+    : shared_(std::make_unique<Shared>(platform, options.Seed)),
+      scene_(std::make_unique<Scene>(platform, ~options.Seed)) {
     Scene& scene = *scene_;
     Game& game = scene.Root().AddChild("Game").Add<Game>();
     SceneObject& interface = scene.Root().AddChild("RootCanvas", false);

@@ -20,8 +20,8 @@ public:
     explicit Game(SceneObject& object);
     ~Game() override;
 
-    /// Objects that stay inactive until start-up is ready for them: the first before the screens are set up, the
-    /// others just before the match begins.
+    /// Objects that stay inactive until start-up is ready for them: the first before the screens are set up,
+    /// the others just before the match begins.
     std::vector<SceneObject*> DelayInitialize;
 
     GameState CurState() const { return state_; }

@@ -15,8 +15,8 @@ class Piece;
 struct PieceData;
 struct ThemeData;
 
-/// The match's blackboard. Pieces and effects never call the turn: they leave a request here, and the turn takes
-/// it and clears it.
+/// The match's blackboard. Pieces and effects never call the turn: they leave a request here, and the turn
+/// takes it and clears it.
 struct SinglePlayStatistics {
     // How the match is set up.
     int BoardWidth = 8;

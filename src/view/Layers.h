@@ -18,8 +18,8 @@ inline constexpr SortingLayer Overlay{7};
 
 namespace ObjectLayers {
 inline constexpr ObjectLayer Default{0};
-inline constexpr ObjectLayer OuterGum{1};  ///< Seen only by the camera that makes the gum's outline.
-inline constexpr ObjectLayer Piece{2};  ///< The colliders of blocks.
+inline constexpr ObjectLayer OuterGum{1};        ///< Seen only by the camera that makes the gum's outline.
+inline constexpr ObjectLayer Piece{2};           ///< The colliders of blocks.
 inline constexpr ObjectLayer SelectionPiece{3};  ///< The colliders of tray slots.
 }  // namespace ObjectLayers
 

@@ -16,7 +16,8 @@ Platform& withPrefs(HeadlessPlatform& platform, const Harness::Options& options)
 }
 
 std::string nameOf(const Widget& widget) {
-    const Text* label = dynamic_cast<const Button*>(&widget) ? widget.Object().GetInChildren<Text>() : nullptr;
+    const Text* label =
+        dynamic_cast<const Button*>(&widget) ? widget.Object().GetInChildren<Text>() : nullptr;
     return label && label->IsLive() && !label->GetText().empty() ? label->PlainText() : widget.Object().Name;
 }
 
@@ -29,7 +30,8 @@ bool isInView(const Text& text) {
 
 }  // namespace
 
-Harness::Harness(const Options& options) : platform(options.Platform), app(withPrefs(platform, options), options.Game) {
+Harness::Harness(const Options& options)
+    : platform(options.Platform), app(withPrefs(platform, options), options.Game) {
     Step();
 }
 
@@ -111,7 +113,8 @@ std::vector<std::string> Harness::Texts() const {
         const auto* block = dynamic_cast<TextBlock*>(&component);
         if (!block || block->GetText().empty()) return;
         const auto* text = dynamic_cast<Text*>(&component);
-        if (text ? isInView(*text) : static_cast<TextRenderer&>(component).Tint.a > 0) texts.push_back(block->PlainText());
+        if (text ? isInView(*text) : static_cast<TextRenderer&>(component).Tint.a > 0)
+            texts.push_back(block->PlainText());
     });
     return texts;
 }

@@ -4,7 +4,8 @@
 
 #include "engine/render/SpriteRenderer.h"
 
-/// The code that authors the scene: it builds objects and templates out of assets and enters them in the locator.
+/// The code that authors the scene: it builds objects and templates out of assets and enters them in the
+/// locator.
 namespace zorvane {
 
 class Assets;

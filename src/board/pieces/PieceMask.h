@@ -6,7 +6,24 @@
 namespace zorvane {
 
 /// The kinds of piece. `Clear` is the rocket, `Shatter` the hammer and `ShatterWhite` the heavy piece.
-enum class PieceMask { None = 1, Normal = 2, Lock = 4, Clear = 8, Shatter = 16, ShatterWhite = 32, ChewingGum = 64, Gravity = 128, DestroyColumn = 256, Freezer = 512, ColorSplash = 1024, DestroyColumn2 = 2048, Fire = 4096, Teleport = 8192, Packed = 16384, ClearSingle = 32768, };
+enum class PieceMask {
+    None = 1,
+    Normal = 2,
+    Lock = 4,
+    Clear = 8,
+    Shatter = 16,
+    ShatterWhite = 32,
+    ChewingGum = 64,
+    Gravity = 128,
+    DestroyColumn = 256,
+    Freezer = 512,
+    ColorSplash = 1024,
+    DestroyColumn2 = 2048,
+    Fire = 4096,
+    Teleport = 8192,
+    Packed = 16384,
+    ClearSingle = 32768,
+};
 
 template <>
 inline constexpr bool IsFlags<PieceMask> = true;

@@ -54,7 +54,8 @@ Tween Tween::Insert(float at, const Tween& step) const {
         if (!tween) return;
         tween->Nested = true;
         sequence.Duration = std::max(sequence.Duration, at + static_cast<float>(tween->Length()));
-        sequence.Steps.insert(std::ranges::upper_bound(sequence.Steps, at, {}, &TweenState::Step::At), {at, tween});
+        sequence.Steps.insert(std::ranges::upper_bound(sequence.Steps, at, {}, &TweenState::Step::At),
+                              {at, tween});
     });
 }
 

@@ -76,8 +76,8 @@ Tween Scale(SceneObject& target, Float2 scale, float seconds);
 Tween RotateBy(SceneObject& target, float degrees, float seconds);
 Tween Fade(Tinted& target, float alpha, float seconds);
 Tween Tint(Tinted& target, Color color, float seconds);
-/// Jerks about `vibrato` times a second, each time back the way it came give or take `randomness` degrees, and
-/// ends where it began.
+/// Jerks about `vibrato` times a second, each time back the way it came give or take `randomness` degrees,
+/// and ends where it began.
 Tween Shake(SceneObject& target, float seconds, float strength, int vibrato, float randomness = 90);
 
 void KillTagged(Scene& scene, int tag);

@@ -61,7 +61,8 @@ void Tweener::Update() {
         tween.Clock += tween.Unscaled ? time_.UnscaledDelta : time_.Delta;
         tween.Seek(tween.Clock);
     }
-    std::erase_if(playing_, [](const auto& tween) { return tween->Nested || tween->Finished || !tween->IsAlive(); });
+    std::erase_if(playing_,
+                  [](const auto& tween) { return tween->Nested || tween->Finished || !tween->IsAlive(); });
 }
 
 void Tweener::KillTagged(int tag) {

@@ -41,7 +41,8 @@ void Assets::loadAtlas() {
         const Float2 pageSize(page.Size());
         sprites_[entry.Key()] = {
             .Page = &page,
-            .Uv = {Float2(rect[0], rect[1] + rect[3]) / pageSize, Float2(rect[0] + rect[2], rect[1]) / pageSize},
+            .Uv = {Float2(rect[0], rect[1] + rect[3]) / pageSize,
+                   Float2(rect[0] + rect[2], rect[1]) / pageSize},
             .Bounds = {corner, corner + size},
             .BorderMin = Float2(border[0], border[1]) / density,
             .BorderMax = Float2(border[2], border[3]) / density,

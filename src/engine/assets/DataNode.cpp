@@ -51,8 +51,9 @@ std::vector<DataNode> DataNode::Items() const {
     std::vector<DataNode> items;
     items.reserve(value_->size());
     for (const auto& item : value_->items()) {
-        items.push_back(value_->is_object() ? member(item.key(), item.value())
-                                            : DataNode(file_, item.value(), path_ + '[' + item.key() + ']', ""));
+        items.push_back(value_->is_object()
+                            ? member(item.key(), item.value())
+                            : DataNode(file_, item.value(), path_ + '[' + item.key() + ']', ""));
     }
     return items;
 }

@@ -50,7 +50,8 @@ void Camera::Render() {
     painter_->Begin(PixelSize(), Background, static_cast<float>(std::fmod(scene.Time.Elapsed, 20 * Pi)));
     painter_->View = view();
     for (const Entry& entry : visible_) entry.drawable->Paint(*painter_);
-    scene.GetPlatform().display.GetRenderer()->Draw(painter_->List(), Target ? Target->Id() : TextureId::None);
+    scene.GetPlatform().display.GetRenderer()->Draw(painter_->List(),
+                                                    Target ? Target->Id() : TextureId::None);
 }
 
 }  // namespace zorvane

@@ -26,7 +26,8 @@ public:
 
     std::uint64_t SortKey() const {
         constexpr int orderBias = 1 << 23;
-        return static_cast<std::uint64_t>(Layer) << 56 | static_cast<std::uint64_t>(Order + orderBias) << 32 | serial_;
+        return static_cast<std::uint64_t>(Layer) << 56 | static_cast<std::uint64_t>(Order + orderBias) << 32 |
+               serial_;
     }
 
     virtual void Paint(Painter& painter) = 0;

@@ -85,7 +85,8 @@ void Painter::SetTint(Color tint) {
 }
 
 void Painter::AddTriangle(int a, int b, int c) {
-    for (const int corner : {a, b, c}) list_.Indices.push_back(static_cast<std::uint16_t>(meshStart_ + corner));
+    for (const int corner : {a, b, c})
+        list_.Indices.push_back(static_cast<std::uint16_t>(meshStart_ + corner));
     list_.Calls.back().IndexCount += 3;
 }
 
@@ -128,8 +129,8 @@ void Painter::drawSliced(const Brush& brush, const Sprite& sprite, const Affine&
     // In an area too small for the borders they shrink, on both axes alike so that corners stay round.
     const Float2 room = area.Size() / glm::max(sprite.BorderMin + sprite.BorderMax, 1e-6f);
     const float shrink = std::min({1.0f, room.x, room.y});
-    const Float2 lines[] = {area.Min, area.Min + sprite.BorderMin * shrink, area.Max - sprite.BorderMax * shrink,
-                            area.Max};
+    const Float2 lines[] = {area.Min, area.Min + sprite.BorderMin * shrink,
+                            area.Max - sprite.BorderMax * shrink, area.Max};
     const Float2 uvs[] = {sprite.Uv.Min, uvAt(sprite, sprite.Bounds.Min + sprite.BorderMin),
                           uvAt(sprite, sprite.Bounds.Max - sprite.BorderMax), sprite.Uv.Max};
     BeginMesh(brush, 16);
@@ -151,8 +152,8 @@ void Painter::drawTiled(const Brush& brush, const Sprite& sprite, const Affine& 
     }
 }
 
-void Painter::DrawMasked(const Sprite& sprite, const Affine& place, const Sprite& mask, const Affine& maskPlace,
-                         Color tint, Material material) {
+void Painter::DrawMasked(const Sprite& sprite, const Affine& place, const Sprite& mask,
+                         const Affine& maskPlace, Color tint, Material material) {
     // Beyond its own rectangle the mask would show its neighbours on the page, so the sprite is cut to it.
     const Affine toMask = maskPlace.Inverse() * place;
     Polygon shape;

@@ -7,7 +7,8 @@
 
 namespace zorvane {
 
-ParticleSystem::ParticleSystem(SceneObject& object, ParticleStyle style) : Drawable(object), Style(std::move(style)) {
+ParticleSystem::ParticleSystem(SceneObject& object, ParticleStyle style)
+    : Drawable(object), Style(std::move(style)) {
     particles_.reserve(Style.Capacity);
 }
 
@@ -51,8 +52,9 @@ void ParticleSystem::Paint(Painter& painter) {
         const float life = particle.age / particle.lifetime;
         const Float2 scale(particle.scale * Lerp(1.0f, Style.EndScale, life));
         const float opacity = life <= Style.FadeFrom ? 1 : (1 - life) / (1 - Style.FadeFrom);
-        painter.Draw(*particle.sprite, painter.View * Transform{particle.position, particle.rotation, scale}.Matrix(),
-                     particle.sprite->Bounds, SpriteFill::Stretch, particle.color.Faded(opacity), Style.Surface);
+        painter.Draw(
+            *particle.sprite, painter.View * Transform{particle.position, particle.rotation, scale}.Matrix(),
+            particle.sprite->Bounds, SpriteFill::Stretch, particle.color.Faded(opacity), Style.Surface);
     }
 }
 

@@ -50,7 +50,8 @@ void SkinnedSprite::Paint(Painter& painter) {
     for (int y = 0; y <= quads.y; ++y) {
         for (int x = 0; x <= quads.x; ++x) {
             const Float2 fraction = Float2(x, y) / Float2(quads);
-            painter.AddVertex(skin(Image->Bounds.At(fraction), {influences.data(), count}), Image->Uv.At(fraction));
+            painter.AddVertex(skin(Image->Bounds.At(fraction), {influences.data(), count}),
+                              Image->Uv.At(fraction));
         }
     }
     painter.AddGrid(quads.x + 1, quads.y + 1);

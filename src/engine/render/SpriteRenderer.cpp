@@ -13,7 +13,8 @@ void SpriteRenderer::Paint(Painter& painter) {
         return painter.DrawMasked(*Image, place, *Mask->Image, maskPlace, Tint, Surface);
     }
     const Float2 stretch = Size ? *Size / Image->Bounds.Size() : Float2(1);
-    painter.Draw(*Image, place, {Image->Bounds.Min * stretch, Image->Bounds.Max * stretch}, Fill, Tint, Surface);
+    painter.Draw(*Image, place, {Image->Bounds.Min * stretch, Image->Bounds.Max * stretch}, Fill, Tint,
+                 Surface);
 }
 
 }  // namespace zorvane

@@ -11,7 +11,8 @@ namespace zorvane {
 /// A shape, never drawn itself, that sprites of the same atlas page can be confined to.
 class SpriteMask : public Component {
 public:
-    explicit SpriteMask(SceneObject& object, const Sprite* sprite = nullptr) : Component(object), Image(sprite) {}
+    explicit SpriteMask(SceneObject& object, const Sprite* sprite = nullptr)
+        : Component(object), Image(sprite) {}
 
     const Sprite* Image;
 };
@@ -19,7 +20,8 @@ public:
 /// Draws one sprite in the world.
 class SpriteRenderer : public Drawable {
 public:
-    explicit SpriteRenderer(SceneObject& object, const Sprite* sprite = nullptr) : Drawable(object), Image(sprite) {}
+    explicit SpriteRenderer(SceneObject& object, const Sprite* sprite = nullptr)
+        : Drawable(object), Image(sprite) {}
 
     const Sprite* Image;
     Material Surface;

@@ -22,7 +22,8 @@ public:
 
     /// Only where there is a renderer.
     TextureId Id() {
-        if (id_ == TextureId::None) id_ = renderer_->CreateTexture(kind_, size_, load_ ? load_() : std::string());
+        if (id_ == TextureId::None)
+            id_ = renderer_->CreateTexture(kind_, size_, load_ ? load_() : std::string());
         return id_;
     }
 

@@ -25,8 +25,8 @@ inline Wait UnscaledSeconds(float length) {
     return {length, true};
 }
 
-/// A timed sequence, written as a coroutine. It does nothing until a scene object starts it or another routine
-/// awaits it; the one that awaits goes on in the very frame in which it ends.
+/// A timed sequence, written as a coroutine. It does nothing until a scene object starts it or another
+/// routine awaits it; the one that awaits goes on in the very frame in which it ends.
 ///
 /// Take parameters by value: the caller's are gone after the first wait.
 class [[nodiscard]] Routine {

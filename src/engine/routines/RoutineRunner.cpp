@@ -14,7 +14,9 @@ struct RoutineHandle::Task {
     double wakeAt = 0;
     bool stopped = false;
 
-    bool IsAlive() const { return !stopped && host && host->IsActiveInTree() && host->RoutineEpoch() == hostEpoch; }
+    bool IsAlive() const {
+        return !stopped && host && host->IsActiveInTree() && host->RoutineEpoch() == hostEpoch;
+    }
 };
 
 void RoutineHandle::Stop() {
@@ -44,8 +46,8 @@ RoutineHandle RoutineRunner::Start(SceneObject& host, Routine routine) {
 void RoutineRunner::Update() {
     for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
         Task& task = *tasks_[i];
-        const bool due = task.sleptInFrame < time_.Frame &&
-                         now(task.thread.Awaited) + FrameTime::Tolerance >= task.wakeAt;
+        const bool due =
+            task.sleptInFrame < time_.Frame && now(task.thread.Awaited) + FrameTime::Tolerance >= task.wakeAt;
         if (due && task.IsAlive()) resume(task);
     }
     DropStopped();

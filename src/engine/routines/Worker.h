@@ -10,8 +10,8 @@ namespace zorvane {
 
 class Scene;
 
-/// A thread that runs one job at a time. The job has its data to itself from `Schedule` until `IsComplete` says
-/// so or `Complete` returns.
+/// A thread that runs one job at a time. The job has its data to itself from `Schedule` until `IsComplete`
+/// says so or `Complete` returns.
 class Worker {
 public:
     explicit Worker(const Scene& scene);

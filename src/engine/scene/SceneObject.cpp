@@ -6,7 +6,8 @@
 namespace zorvane {
 
 SceneObject& SceneObject::AddChild(std::string name, bool active) {
-    SceneObject& child = *scene_.objects_.emplace_back(std::make_unique<SceneObject>(scene_, std::move(name)));
+    SceneObject& child =
+        *scene_.objects_.emplace_back(std::make_unique<SceneObject>(scene_, std::move(name)));
     child.active_ = active;
     child.activeInTree_ = active && activeInTree_;
     child.link(*this);
@@ -78,7 +79,8 @@ void SceneObject::spreadActivity(bool parentActive, std::vector<Component*>& cha
     activeInTree_ = active;
     ++routineEpoch_;
     for (const auto& component : components_) changed.push_back(component.get());
-    for (SceneObject* child = firstChild_; child; child = child->next_) child->spreadActivity(active, changed);
+    for (SceneObject* child = firstChild_; child; child = child->next_)
+        child->spreadActivity(active, changed);
 }
 
 void SceneObject::Destroy() {

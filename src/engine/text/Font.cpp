@@ -33,7 +33,8 @@ Font::Entry& Font::find(char32_t code) {
 
     entry.face = library_.face(path_);
     entry.index = FT_Get_Char_Index(entry.face, code);
-    for (auto path = library_.fallbacks_.begin(); entry.index == 0 && path != library_.fallbacks_.end(); ++path) {
+    for (auto path = library_.fallbacks_.begin(); entry.index == 0 && path != library_.fallbacks_.end();
+         ++path) {
         entry.face = library_.face(*path);
         entry.index = FT_Get_Char_Index(entry.face, code);
     }
@@ -47,7 +48,8 @@ const Glyph& Font::Rasterised(char32_t code) {
     Entry& entry = find(code);
     if (entry.sheetGeneration == library_.generation_) return entry.glyph;
 
-    // Distances taken from a bitmap: several times faster than from the outline, and safe where contours overlap.
+    // Distances taken from a bitmap: several times faster than from the outline, and safe where contours
+    // overlap.
     FT_GlyphSlot slot = entry.face->glyph;
     if (FT_Load_Glyph(entry.face, entry.index, LoadFlags | FT_LOAD_RENDER) == 0 && slot->bitmap.width > 0 &&
         FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0) {
@@ -81,7 +83,8 @@ Font& FontLibrary::Get(std::string_view name) {
 FT_FaceRec_* FontLibrary::face(const std::string& path) {
     FT_Face& face = faces_[path];
     if (!face) {
-        if (FT_New_Face(freetype_.get(), path.c_str(), 0, &face) != 0) throw AssetError(path + " is not a font");
+        if (FT_New_Face(freetype_.get(), path.c_str(), 0, &face) != 0)
+            throw AssetError(path + " is not a font");
         FT_Set_Pixel_Sizes(face, 0, EmPixels);
     }
     return face;
@@ -98,7 +101,8 @@ Rect FontLibrary::store(Int2 size, std::span<const char> field) {
     renderer_->UpdateTexture(sheet_.Id(), corner, size, field);
     cursor_.x += size.x;
     shelfHeight_ = std::max(shelfHeight_, size.y);
-    return {Float2(corner.x, corner.y + size.y) / float{SheetSize}, Float2(corner.x + size.x, corner.y) / float{SheetSize}};
+    return {Float2(corner.x, corner.y + size.y) / float{SheetSize},
+            Float2(corner.x + size.x, corner.y) / float{SheetSize}};
 }
 
 }  // namespace zorvane

@@ -16,7 +16,8 @@ namespace zorvane {
 class Files;
 class FontLibrary;
 
-/// A character's shape, as a field of distances from its edge that stays sharp at any size. Lengths are in ems.
+/// A character's shape, as a field of distances from its edge that stays sharp at any size. Lengths are in
+/// ems.
 struct Glyph {
     /// How far the field reaches on either side of the edge, which is also the widest outline.
     static constexpr float Reach = 12.0f / 64;

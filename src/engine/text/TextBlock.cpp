@@ -56,7 +56,8 @@ Float2 TextBlock::flow(float width) {
             }
             const float shift = wordStart < places_.size() ? places_[wordStart].x : pen.x;
             pen = {pen.x - shift, pen.line + 1, pen.advance};
-            for (Place& moved : std::span(places_).subspan(wordStart)) moved = {moved.x - shift, pen.line, moved.advance};
+            for (Place& moved : std::span(places_).subspan(wordStart))
+                moved = {moved.x - shift, pen.line, moved.advance};
         }
         places_.push_back(pen);
         pen.x += pen.advance;
@@ -104,7 +105,8 @@ void TextBlock::Paint(Painter& painter, const Affine& place, Rect box, Color tin
     paintPass(painter, ems, 0, tint, std::nullopt);
 }
 
-void TextBlock::paintPass(Painter& painter, const Affine& place, float outline, Color tint, std::optional<Color> ink) {
+void TextBlock::paintPass(Painter& painter, const Affine& place, float outline, Color tint,
+                          std::optional<Color> ink) {
     const float pixelsPerEm = std::sqrt(std::abs(place.Determinant()));
     if (pixelsPerEm < 1) return;
     constexpr float fieldPerEm = 0.5f / Glyph::Reach;
@@ -117,7 +119,8 @@ void TextBlock::paintPass(Painter& painter, const Affine& place, float outline, 
         const Float2 pen{places_[i].x, cell(places_[i]).Center().y - BaselineDrop};
         brush.Tint = ink.value_or(character.Ink.value_or(Style.Ink)) * tint;
         if (character.Underlined) {
-            painter.Quad(brush, place, {pen + Float2(0, -0.19f), pen + Float2(places_[i].advance, -0.12f)}, {}, solid);
+            painter.Quad(brush, place, {pen + Float2(0, -0.19f), pen + Float2(places_[i].advance, -0.12f)},
+                         {}, solid);
         }
         if (isBlank(character.Code)) continue;
         const Glyph& glyph = Style.Face->Rasterised(character.Code);

@@ -67,7 +67,8 @@ private:
     void alignLines(float width);
     Affine emsToBox(Rect box) const;
     Rect cell(const Place& place) const;
-    void paintPass(Painter& painter, const Affine& place, float outline, Color tint, std::optional<Color> ink);
+    void paintPass(Painter& painter, const Affine& place, float outline, Color tint,
+                   std::optional<Color> ink);
 
     std::string source_;
     RichText text_;

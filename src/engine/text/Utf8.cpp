@@ -8,8 +8,8 @@ std::u32string DecodeUtf8(std::string_view bytes) {
     std::u32string characters;
     while (!bytes.empty()) {
         utf8proc_int32_t character = 0;
-        const auto length =
-            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(bytes.data()), std::ssize(bytes), &character);
+        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(bytes.data()),
+                                             std::ssize(bytes), &character);
         characters.push_back(length > 0 ? static_cast<char32_t>(character) : U'\uFFFD');
         bytes.remove_prefix(length > 0 ? length : 1);
     }

@@ -32,7 +32,8 @@ float Canvas::PixelsPerUnit() const {
 UIFrame Canvas::ScreenFrame() const {
     const Float2 half = Float2(GetScene().GetPlatform().display.Size()) / 2.0f;
     const float scale = PixelsPerUnit();
-    return {Transform{.Position = half, .Scale = Float2(scale)}.Matrix(), {-half / scale, half / scale}, Tint};
+    return {
+        Transform{.Position = half, .Scale = Float2(scale)}.Matrix(), {-half / scale, half / scale}, Tint};
 }
 
 Widget* Canvas::WidgetAt(Float2 screen) const {

@@ -5,9 +5,9 @@
 
 namespace zorvane {
 
-/// The whole screen as a surface for widgets, upright however the camera is turned. It draws the objects below
-/// it in tree order, and takes its turn among the sprites by its layer and order. A canvas below another stands
-/// on its own.
+/// The whole screen as a surface for widgets, upright however the camera is turned. It draws the objects
+/// below it in tree order, and takes its turn among the sprites by its layer and order. A canvas below
+/// another stands on its own.
 class Canvas : public Drawable {
 public:
     /// Units are scaled so that at least `reference` of them fit the screen each way.

@@ -51,7 +51,8 @@ void InputField::Apply(const TextEdit& edit) {
 void InputField::insert(std::string_view text) {
     std::u32string added = DecodeUtf8(text);
     std::ranges::replace(added, U'\t', U' ');
-    std::erase_if(added, [this](char32_t code) { return code < U' ' && !(code == U'\n' && parts_.Multiline); });
+    std::erase_if(added,
+                  [this](char32_t code) { return code < U' ' && !(code == U'\n' && parts_.Multiline); });
     added.resize(std::min(added.size(), MaxLength - characters_.size()));
     characters_.insert(caret_, added);
     caret_ += added.size();
@@ -69,7 +70,8 @@ void InputField::refresh() {
     if (parts_.Multiline) {
         scroll.y = std::max(std::min(scroll.y, box.Max.y - caret.Max.y), box.Min.y - caret.Min.y);
     } else {
-        scroll.x = std::min(std::max(scroll.x, box.Min.x - caret.Min.x), box.Max.x - caret.Max.x - CaretWidth);
+        scroll.x =
+            std::min(std::max(scroll.x, box.Min.x - caret.Min.x), box.Max.x - caret.Max.x - CaretWidth);
     }
 }
 
@@ -87,7 +89,8 @@ void InputField::Paint(Painter& painter, const UIFrame& /*frame*/) {
     const UIFrame frame = parts_.Content.Frame();
     Rect caret = parts_.Content.CaretAt(frame.Bounds, caret_);
     caret.Max.x += CaretWidth;
-    painter.Draw(parts_.Caret, frame.ToScreen, caret, SpriteFill::Stretch, parts_.Content.Style.Ink * frame.Tint, {});
+    painter.Draw(parts_.Caret, frame.ToScreen, caret, SpriteFill::Stretch,
+                 parts_.Content.Style.Ink * frame.Tint, {});
 }
 
 }  // namespace zorvane

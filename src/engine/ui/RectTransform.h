@@ -10,7 +10,8 @@ inline constexpr Float2 Left{0, 0.5f}, Center{0.5f, 0.5f}, Right{1, 0.5f};
 inline constexpr Float2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 }  // namespace Anchor
 
-/// A rectangle whose corners are tied to fractions of its parent's rectangle and then offset, in canvas units.
+/// A rectangle whose corners are tied to fractions of its parent's rectangle and then offset, in canvas
+/// units.
 struct RectLayout {
     Float2 AnchorMin{0, 0};
     Float2 AnchorMax{1, 1};
@@ -24,7 +25,9 @@ struct RectLayout {
     }
     static RectLayout Centered(Float2 position, Float2 size) { return At(Anchor::Center, position, size); }
 
-    Rect Within(Rect parent) const { return {parent.At(AnchorMin) + OffsetMin, parent.At(AnchorMax) + OffsetMax}; }
+    Rect Within(Rect parent) const {
+        return {parent.At(AnchorMin) + OffsetMin, parent.At(AnchorMax) + OffsetMax};
+    }
 
     /// The middle, measured from the anchor.
     Float2 AnchoredPosition() const { return (OffsetMin + OffsetMax) / 2.0f; }
@@ -35,8 +38,9 @@ struct RectLayout {
     }
 };
 
-/// Places an object of a canvas; one without it fills its parent. The object's own `Local` transform is applied
-/// on top, about the rectangle's middle, so tweens and clips move interface elements like anything else.
+/// Places an object of a canvas; one without it fills its parent. The object's own `Local` transform is
+/// applied on top, about the rectangle's middle, so tweens and clips move interface elements like anything
+/// else.
 class RectTransform : public Component, public RectLayout {
 public:
     RectTransform(SceneObject& object, const RectLayout& layout) : Component(object), RectLayout(layout) {}

@@ -13,8 +13,9 @@ ScrollView::ScrollView(SceneObject& object, Axis axis, float contentLength)
 void ScrollView::SetContentLength(float length) {
     contentLength_ = length;
     RectLayout& layout = content_;
-    layout = Direction == Axis::Horizontal ? RectLayout{Anchor::BottomLeft, Anchor::TopLeft, {0, 0}, {length, 0}}
-                                           : RectLayout{Anchor::TopLeft, Anchor::TopRight, {0, -length}, {0, 0}};
+    layout = Direction == Axis::Horizontal
+                 ? RectLayout{Anchor::BottomLeft, Anchor::TopLeft, {0, 0}, {length, 0}}
+                 : RectLayout{Anchor::TopLeft, Anchor::TopRight, {0, -length}, {0, 0}};
 }
 
 float ScrollView::ViewLength() const {
@@ -72,7 +73,8 @@ void ScrollView::Update() {
     const float nearest = std::clamp(offset_, 0.0f, range());
     if (nearest != offset_) {
         velocity_ = 0;
-        setOffset(std::abs(nearest - offset_) < 0.5f ? nearest : Lerp(offset_, nearest, Clamp01(dt / Elasticity)));
+        setOffset(std::abs(nearest - offset_) < 0.5f ? nearest
+                                                     : Lerp(offset_, nearest, Clamp01(dt / Elasticity)));
     } else if (Inertia && std::abs(velocity_) > 1) {
         constexpr float friction = 3;
         velocity_ *= std::exp(-friction * dt);

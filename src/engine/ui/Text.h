@@ -8,7 +8,8 @@ namespace zorvane {
 /// A text in its rectangle.
 class Text : public Widget, public TextBlock {
 public:
-    Text(SceneObject& object, const TextStyle& style, std::string_view text = "") : Widget(object), TextBlock(style) {
+    Text(SceneObject& object, const TextStyle& style, std::string_view text = "")
+        : Widget(object), TextBlock(style) {
         SetText(text);
     }
 
@@ -20,7 +21,8 @@ public:
 /// A text whose links can be tapped.
 class LinkedText : public Text, public Pressable {
 public:
-    LinkedText(SceneObject& object, const TextStyle& style, std::string_view text = "") : Text(object, style, text) {
+    LinkedText(SceneObject& object, const TextStyle& style, std::string_view text = "")
+        : Text(object, style, text) {
         BlocksTouches = true;
     }
 

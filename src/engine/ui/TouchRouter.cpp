@@ -88,13 +88,15 @@ void TouchRouter::end(const Touch& touch) {
     // A popup may have opened over the widget while it was held.
     const UIFrame frame = pressed_->Frame();
     const Widget* covering = widgetAt(touch.Position);
-    const bool reachable = pressableOf(covering) == pressed_.Get() || PressableAt(frame.ScreenCenter()) == pressed_.Get();
+    const bool reachable =
+        pressableOf(covering) == pressed_.Get() || PressableAt(frame.ScreenCenter()) == pressed_.Get();
     const bool inside = frame.Bounds.Grown(Slack).Contains(frame.ToLocal(touch.Position));
     release(touch.Position, touch.Phase == TouchPhase::Ended && reachable && inside);
 }
 
 void TouchRouter::release(Float2 position, bool tapped) {
-    if (const auto widget = std::exchange(pressed_, {})) dynamic_cast<Pressable&>(*widget).OnRelease(position, tapped);
+    if (const auto widget = std::exchange(pressed_, {}))
+        dynamic_cast<Pressable&>(*widget).OnRelease(position, tapped);
 }
 
 void TouchRouter::type() {

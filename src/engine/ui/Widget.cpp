@@ -33,7 +33,8 @@ Rect UIFrame::ScreenBounds() const {
 }
 
 bool UIFrame::Contains(Float2 screen) const {
-    return ToScreen.Determinant() != 0 && Bounds.Contains(ToLocal(screen)) && (!Clip || Clip->Contains(screen));
+    return ToScreen.Determinant() != 0 && Bounds.Contains(ToLocal(screen)) &&
+           (!Clip || Clip->Contains(screen));
 }
 
 void RectClip::Affect(UIFrame& frame) const {

@@ -6,7 +6,22 @@
 namespace zorvane {
 
 /// The lessons, a bit each.
-enum class TutorialStep { None = 0, SlideBlock = 1, MoveBlock = 2, MakeCombo = 4, Normal = 4, SlideBlockOnRow_2 = 8, Color_Match = 16, Shatter_Color = 32, Shatter_Block = 64, Locked_Block = 128, Triple_Blaster = 256, Danger = 512, Gum_Block = 1024, All = 2047, };
+enum class TutorialStep {
+    None = 0,
+    SlideBlock = 1,
+    MoveBlock = 2,
+    MakeCombo = 4,
+    Normal = 4,
+    SlideBlockOnRow_2 = 8,
+    Color_Match = 16,
+    Shatter_Color = 32,
+    Shatter_Block = 64,
+    Locked_Block = 128,
+    Triple_Blaster = 256,
+    Danger = 512,
+    Gum_Block = 1024,
+    All = 2047,
+};
 
 template <>
 inline constexpr bool IsFlags<TutorialStep> = true;

@@ -37,24 +37,28 @@ std::string TimeFormat(TimeSpan time) {
     const chrono::hh_mm_ss rest(chrono::abs(time) - days);
     std::string text = time < TimeSpan::zero() ? "-" : "";
     if (days.count() > 0) text += fmt::format("{}.", days.count());
-    text += fmt::format("{:02}:{:02}:{:02}", rest.hours().count(), rest.minutes().count(), rest.seconds().count());
+    text += fmt::format("{:02}:{:02}:{:02}", rest.hours().count(), rest.minutes().count(),
+                        rest.seconds().count());
     if (rest.subseconds().count() > 0) text += fmt::format(".{:07}", rest.subseconds().count());
     return text;
 }
 
 TimeSpan TimeCountDown(std::int64_t lastTime, double countdownTime) {
     const DateTime now = Global::Instance->Host->clock.Now();
-    const auto left = chrono::duration<double>(countdownTime) - chrono::duration_cast<chrono::seconds>(now - FromTicks(lastTime));
+    const auto left = chrono::duration<double>(countdownTime) -
+                      chrono::duration_cast<chrono::seconds>(now - FromTicks(lastTime));
     return std::max(chrono::round<TimeSpan>(left), TimeSpan::zero());
 }
 
 int ConvertDateTimeToIntFormat(DateTime date) {
     const Date day = DateOf(date);
-    return static_cast<int>(day.year()) * 10000 + static_cast<int>(static_cast<unsigned>(day.month())) * 100 + DayOfMonth(date);
+    return static_cast<int>(day.year()) * 10000 + static_cast<int>(static_cast<unsigned>(day.month())) * 100 +
+           DayOfMonth(date);
 }
 
 DateTime ConvertIntFormatToDateTime(int time) {
-    const bool isDate = time > 0 && time <= 99991231 && (chrono::year(time / 10000) / (time / 100 % 100) / (time % 100)).ok();
+    const bool isDate =
+        time > 0 && time <= 99991231 && (chrono::year(time / 10000) / (time / 100 % 100) / (time % 100)).ok();
     if (!isDate) time = MinDateTimeInInt;
     return MakeDateTime(time / 10000, time / 100 % 100, time % 100);
 }

@@ -26,20 +26,27 @@ inline float EasingLerp(Ease ease, float start, float end, float value) {
 struct Easing {
     Ease Curve;
 
-    float operator()(float start, float end, float value) const { return EasingLerp(Curve, start, end, value); }
+    float operator()(float start, float end, float value) const {
+        return EasingLerp(Curve, start, end, value);
+    }
 };
 
 inline constexpr Easing Linear{Ease::Linear};
 inline constexpr Easing EaseInSine{Ease::InSine}, EaseOutSine{Ease::OutSine}, EaseInOutSine{Ease::InOutSine};
 inline constexpr Easing EaseInQuad{Ease::InQuad}, EaseOutQuad{Ease::OutQuad}, EaseInOutQuad{Ease::InOutQuad};
-inline constexpr Easing EaseInCubic{Ease::InCubic}, EaseOutCubic{Ease::OutCubic}, EaseInOutCubic{Ease::InOutCubic};
-inline constexpr Easing EaseInQuart{Ease::InQuart}, EaseOutQuart{Ease::OutQuart}, EaseInOutQuart{Ease::InOutQuart};
-inline constexpr Easing EaseInQuint{Ease::InQuint}, EaseOutQuint{Ease::OutQuint}, EaseInOutQuint{Ease::InOutQuint};
+inline constexpr Easing EaseInCubic{Ease::InCubic}, EaseOutCubic{Ease::OutCubic},
+    EaseInOutCubic{Ease::InOutCubic};
+inline constexpr Easing EaseInQuart{Ease::InQuart}, EaseOutQuart{Ease::OutQuart},
+    EaseInOutQuart{Ease::InOutQuart};
+inline constexpr Easing EaseInQuint{Ease::InQuint}, EaseOutQuint{Ease::OutQuint},
+    EaseInOutQuint{Ease::InOutQuint};
 inline constexpr Easing EaseInExpo{Ease::InExpo}, EaseOutExpo{Ease::OutExpo}, EaseInOutExpo{Ease::InOutExpo};
 inline constexpr Easing EaseInCirc{Ease::InCirc}, EaseOutCirc{Ease::OutCirc}, EaseInOutCirc{Ease::InOutCirc};
-inline constexpr Easing EaseInElastic{Ease::InElastic}, EaseOutElastic{Ease::OutElastic}, EaseInOutElastic{Ease::InOutElastic};
+inline constexpr Easing EaseInElastic{Ease::InElastic}, EaseOutElastic{Ease::OutElastic},
+    EaseInOutElastic{Ease::InOutElastic};
 inline constexpr Easing EaseInBack{Ease::InBack}, EaseOutBack{Ease::OutBack}, EaseInOutBack{Ease::InOutBack};
-inline constexpr Easing EaseInBounce{Ease::InBounce}, EaseOutBounce{Ease::OutBounce}, EaseInOutBounce{Ease::InOutBounce};
+inline constexpr Easing EaseInBounce{Ease::InBounce}, EaseOutBounce{Ease::OutBounce},
+    EaseInOutBounce{Ease::InOutBounce};
 float EaseInDoubleBack(float start, float end, float value);
 float Spring(float start, float end, float value);
 

@@ -5,7 +5,25 @@
 namespace zorvane {
 
 /// The praise that a combo earns.
-enum class ComboStreak { None, Nice, Excellent, Amazing, Fantastic, Wonderful, Magnificent, Outstanding, Extraordinary, Breathtaking, Unbelievable, Stunning, Incredible, Remarkable, Superb, Splendid, Impressive };
+enum class ComboStreak {
+    None,
+    Nice,
+    Excellent,
+    Amazing,
+    Fantastic,
+    Wonderful,
+    Magnificent,
+    Outstanding,
+    Extraordinary,
+    Breathtaking,
+    Unbelievable,
+    Stunning,
+    Incredible,
+    Remarkable,
+    Superb,
+    Splendid,
+    Impressive
+};
 
 template <>
 inline constexpr EnumName<ComboStreak> EnumNames<ComboStreak>[] = {

@@ -25,7 +25,7 @@ inline constexpr EnumName<GameDifficult> EnumNames<GameDifficult>[] = {
 
 enum class GameOption {
     None = 0,
-    LockTop = 2,  ///< The pieces that hang at the top cannot be moved.
+    LockTop = 2,      ///< The pieces that hang at the top cannot be moved.
     MoveThrough = 4,  ///< A sliding piece pushes the others along.
 };
 

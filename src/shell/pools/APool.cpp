@@ -6,7 +6,8 @@
 
 namespace zorvane {
 
-PoolBase::PoolBase(Template<MonoPoolable> recipe, int size, SceneObject& root) : recipe_(std::move(recipe)), root_(root) {
+PoolBase::PoolBase(Template<MonoPoolable> recipe, int size, SceneObject& root)
+    : recipe_(std::move(recipe)), root_(root) {
     for (int i = 0; i < size; ++i) enqueue(make());
 }
 

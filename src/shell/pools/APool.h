@@ -36,7 +36,8 @@ private:
 template <class T>
 class APool : public PoolBase {
 public:
-    APool(const Template<T>& recipe, int size, SceneObject& root) : PoolBase({recipe.Name, recipe.Build}, size, root) {}
+    APool(const Template<T>& recipe, int size, SceneObject& root)
+        : PoolBase({recipe.Name, recipe.Build}, size, root) {}
 
     T& GetObject() { return static_cast<T&>(take()); }
     /// Ends the object's tweens and routines. Giving it back twice does no harm.

@@ -1,12 +1,20 @@
 #pragma once
 
 #include <string>
+
 #include "engine/base/EnumNames.h"
 
 namespace zorvane {
 
 /// Why the number of coins changes.
-enum class ResourceSource { BUY_PICTURE = 1, BUY_BOOSTER = 2, GET_REWARDED_ADS = 3, GET_DAILY_BONUS = 4, GET_BY_COIN = 6, USE_BOOSTER = 7 };
+enum class ResourceSource {
+    BUY_PICTURE = 1,
+    BUY_BOOSTER = 2,
+    GET_REWARDED_ADS = 3,
+    GET_DAILY_BONUS = 4,
+    GET_BY_COIN = 6,
+    USE_BOOSTER = 7
+};
 
 template <>
 inline constexpr EnumName<ResourceSource> EnumNames<ResourceSource>[] = {

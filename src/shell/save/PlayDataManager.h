@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Math.h"
-
 #include "platform/Preferences.h"
 #include "shell/Global.h"
 

@@ -79,7 +79,8 @@ PlayerSaveData PlayerSaveData::FromMirrors() {
 void PlayerSaveData::SaveToBinary(BinaryWriter& writer) const {
     writer.Int32(coin_);
     writer.Int64(LastSaveTimeInTick);
-    for (const int field : {ValueOf(lastPlayedLevel_), highScore_, gumHighScore_, BoardScore}) writer.Int32(field);
+    for (const int field : {ValueOf(lastPlayedLevel_), highScore_, gumHighScore_, BoardScore})
+        writer.Int32(field);
     writePieces(writer, Pieces);
     writePieces(writer, HangingPieces);
 }

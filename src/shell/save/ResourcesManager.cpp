@@ -7,7 +7,8 @@
 namespace zorvane {
 
 void ResourcesManager::Init() {
-    increaseDiamond_ = Global::Instance->GameE->RequestIncreaseDiamond.Subscribe(this, &ResourcesManager::IncreaseDiamond);
+    increaseDiamond_ =
+        Global::Instance->GameE->RequestIncreaseDiamond.Subscribe(this, &ResourcesManager::IncreaseDiamond);
 }
 
 void ResourcesManager::IncreaseDiamond(int amount, ResourceSource /*source*/) {

@@ -4,7 +4,8 @@
 
 namespace zorvane {
 
-/// Keeps the background covering the whole view. It hangs below the camera, so it stays upright when that turns.
+/// Keeps the background covering the whole view. It hangs below the camera, so it stays upright when that
+/// turns.
 class BackgroundAlign : public Component {
 public:
     /// `size` is the background's, in world units at scale 1.
