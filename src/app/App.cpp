@@ -8,6 +8,7 @@
 #include "shell/tuning/Config.h"
 #include "shell/tuning/PrefabReference.h"
 #include "view/effects/FXConfig.h"
+#include "view/sound/SoundConfig.h"
 
 namespace zorvane {
 
@@ -22,6 +23,7 @@ struct App::Shared {
         global.PrefabRef = &prefabs;
         global.GConfig = &config;
         global.GFXConfig = &fxConfig;
+        global.SoundConfig = &soundConfig;
     }
 
     Global global;
@@ -31,6 +33,7 @@ struct App::Shared {
     PrefabReference prefabs;
     Config config;
     FXConfig fxConfig;
+    SoundConfig soundConfig;
 };
 
 App::App(Platform& platform, const Options& options)
@@ -45,6 +48,7 @@ App::App(Platform& platform, const Options& options)
 
     LoadTuning(scene.GetAssets());
     AssembleView(scene.Root());
+    AssembleSound(scene.Root());
 }
 
 App::~App() = default;

@@ -22,5 +22,6 @@ SpriteRenderer& AddSprite(SceneObject& parent, std::string_view sprite, SortingL
 void LoadTuning(Assets& assets);
 /// The camera, the background and the empty board.
 void AssembleView(SceneObject& root);
+void AssembleSound(SceneObject& root);
 
 }  // namespace zorvane

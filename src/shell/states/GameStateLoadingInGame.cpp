@@ -8,6 +8,7 @@
 #include "shell/save/PlayDataManager.h"
 #include "shell/save/ResourcesManager.h"
 #include "shell/save/SaveGameManager.h"
+#include "view/sound/EventSoundManager.h"
 
 namespace zorvane {
 
@@ -43,11 +44,13 @@ void GameStateLoadingInGame::createManagers() {
     global.SaveGameMgr = create<SaveGameManager>(/*useThreadSave*/ false);
     global.PlayDataMgr = create<PlayDataManager>();
     global.ResourcesMgr = create<ResourcesManager>();
+    global.SoundMgr = create<EventSoundManager>();
 }
 
 void GameStateLoadingInGame::initManagers() {
     Global& global = *Global::Instance;
     global.PlayDataMgr->Init();
+    global.SoundMgr->Init();
     global.SaveGameMgr->DoLoadSavedGame();
     global.ResourcesMgr->Init();
     game_.ActiveDelayInitialize(0);
