@@ -2,12 +2,15 @@
 
 #include "app/assembly/Assembly.h"
 #include "engine/scene/Scene.h"
+#include "services/core/ServiceDef.h"
+#include "services/core/ServiceEvents.h"
 #include "shell/Game.h"
 #include "shell/GameEvents.h"
 #include "shell/SinglePlayStatistics.h"
 #include "shell/tuning/Config.h"
 #include "shell/tuning/PrefabReference.h"
 #include "view/effects/FXConfig.h"
+#include "view/effects/FXEvents.h"
 #include "view/sound/SoundConfig.h"
 
 namespace zorvane {
@@ -23,6 +26,9 @@ struct App::Shared {
         global.PrefabRef = &prefabs;
         global.GConfig = &config;
         global.GFXConfig = &fxConfig;
+        global.GFXEvents = &fxEvents;
+        global.ServiceE = &serviceEvents;
+        global.ServiceDef = &serviceDef;
         global.SoundConfig = &soundConfig;
     }
 
@@ -33,6 +39,9 @@ struct App::Shared {
     PrefabReference prefabs;
     Config config;
     FXConfig fxConfig;
+    FXEvents fxEvents;
+    ServiceEvents serviceEvents;
+    ServiceDef serviceDef;
     SoundConfig soundConfig;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "services/core/ServiceEvents.h"
 #include "shell/GameEvents.h"
 #include "shell/states/GameStateLoadingInGame.h"
 
@@ -77,6 +78,7 @@ void Game::OnFirstFrame() {
 void Game::Update() {
     stateRunner_->Update();
     gameE_.OnUpdate.Raise();
+    serviceE_.OnUpdate.Raise();
 
     const DateTime now = Global::Instance->Host->clock.Now();
     if (const int day = DayOfMonth(now); std::exchange(lastDay_, day) != day) gameE_.OnDayPass.Raise(now);

@@ -49,6 +49,7 @@ private:
     std::unique_ptr<GameStateBase>& runnerOf(GameState state);
 
     GameEvents& gameE_ = *Global::Instance->GameE;
+    ServiceEvents& serviceE_ = *Global::Instance->ServiceE;
     std::array<std::unique_ptr<GameStateBase>, 4> states_;
     std::vector<GameState> stateStack_;
     GameStateBase* stateRunner_ = nullptr;

@@ -2,9 +2,11 @@
 
 #include "engine/animation/Tweener.h"
 #include "engine/scene/Scene.h"
+#include "services/core/ServiceManager.h"
 #include "shell/Game.h"
 #include "shell/GameEvents.h"
 #include "shell/SinglePlayStatistics.h"
+#include "shell/dormant/DailyBonusManager.h"
 #include "shell/save/PlayDataManager.h"
 #include "shell/save/ResourcesManager.h"
 #include "shell/save/SaveGameManager.h"
@@ -44,6 +46,8 @@ void GameStateLoadingInGame::createManagers() {
     global.SaveGameMgr = create<SaveGameManager>(/*useThreadSave*/ false);
     global.PlayDataMgr = create<PlayDataManager>();
     global.ResourcesMgr = create<ResourcesManager>();
+    global.ServiceMgr = create<ServiceManager>(*global.ServiceE, *global.ServiceDef);
+    global.DailyBonusMgr = create<DailyBonusManager>();
     global.SoundMgr = create<EventSoundManager>();
 }
 
@@ -55,6 +59,7 @@ void GameStateLoadingInGame::initManagers() {
     global.ResourcesMgr->Init();
     game_.ActiveDelayInitialize(0);
     game_.InitGameState();
+    global.ServiceMgr->Init();
 }
 
 void GameStateLoadingInGame::Update() {
