@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/assembly/Assembly.h"
+#include "app/assembly/screens/Screens.h"
 #include "engine/scene/Scene.h"
 #include "services/core/ServiceDef.h"
 #include "services/core/ServiceEvents.h"
@@ -57,6 +58,7 @@ App::App(Platform& platform, const Options& options)
 
     LoadTuning(scene.GetAssets());
     AssembleView(scene.Root());
+    AssembleScreens(interface, stage);
     AssembleSound(scene.Root());
 }
 

@@ -9,6 +9,7 @@
 #include "services/core/ServiceEvents.h"
 #include "shell/GameEvents.h"
 #include "shell/states/GameStateLoadingInGame.h"
+#include "shell/states/ScreenStates.h"
 
 namespace zorvane {
 namespace {
@@ -37,8 +38,8 @@ std::unique_ptr<GameStateBase>& Game::runnerOf(GameState state) {
 
 void Game::InitGameState() {
     runnerOf(GameState::ACTION) = std::make_unique<GameStateBase>();
-    runnerOf(GameState::SHOP) = std::make_unique<GameStateBase>();
-    runnerOf(GameState::MAIN_MENU) = std::make_unique<GameStateBase>();
+    runnerOf(GameState::SHOP) = std::make_unique<GameStateShop>();
+    runnerOf(GameState::MAIN_MENU) = std::make_unique<GameStateMainMenu>();
 }
 
 void Game::ActiveDelayInitialize(int index) {

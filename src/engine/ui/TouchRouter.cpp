@@ -90,7 +90,9 @@ void TouchRouter::end(const Touch& touch) {
     const Widget* covering = widgetAt(touch.Position);
     const bool reachable =
         pressableOf(covering) == pressed_.Get() || PressableAt(frame.ScreenCenter()) == pressed_.Get();
-    const bool inside = frame.Bounds.Grown(Slack).Contains(frame.ToLocal(touch.Position));
+    // A finger that kept still is tapping even if the widget has moved, as those of an opening popup do.
+    const bool inside = Length(touch.Position - pressedAt_) <= Slack ||
+                        frame.Bounds.Grown(Slack).Contains(frame.ToLocal(touch.Position));
     release(touch.Position, touch.Phase == TouchPhase::Ended && reachable && inside);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweener.h"
 #include "engine/scene/Scene.h"
+#include "screens/stack/UIManager.h"
 #include "services/core/ServiceManager.h"
 #include "shell/Game.h"
 #include "shell/GameEvents.h"
@@ -58,6 +59,7 @@ void GameStateLoadingInGame::initManagers() {
     global.SaveGameMgr->DoLoadSavedGame();
     global.ResourcesMgr->Init();
     game_.ActiveDelayInitialize(0);
+    global.UIMgr->Init();
     game_.InitGameState();
     global.ServiceMgr->Init();
 }

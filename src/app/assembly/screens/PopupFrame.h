@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/assembly/screens/Kit.h"
+#include "screens/stack/UIManager.h"
+
+namespace zorvane::Kit {
+
+/// Makes `root`, a canvas, the screen of that type, and enters it with the stack.
+template <class Screen, class... Args>
+Screen& AddScreen(SceneObject& root, SceneType type, Args&&... args) {
+    auto& screen = root.Add<Screen>(std::forward<Args>(args)...);
+    screen.Type = type;
+    Global::Instance->UIMgr->AllScenes.push_back(&screen);
+    return screen;
+}
+
+/// A panel under a ribbon that pops in with a sound, dims what is behind it and takes every touch and the
+/// back key. It shows while `Root` is active.
+class PopupFrame {
+public:
+    static constexpr float Width = 620;
+    /// What the panel's rim leaves of its width.
+    static constexpr float InnerWidth = 532;
+
+    PopupFrame(SceneObject& parent, std::string name, std::string_view title, float height);
+
+    SceneObject& Root;
+    SceneObject& Panel;
+    Text& Title;
+
+    /// The point that lies so far below the ribbon, or above the panel's lower rim.
+    Float2 FromTop(float distance, float x = 0) const { return {x, height_ / 2 - 72 - distance}; }
+    Float2 FromBottom(float distance, float x = 0) const { return {x, 44 - height_ / 2 + distance}; }
+
+    /// A button at the foot of the panel: alone in the middle, or one of a pair with `side` -1 or 1.
+    Button& AddAnswer(Hue hue, std::string label, int side = 0,
+                      Click click = SoundID::BTN_CLICK_POSITIVE) const;
+    /// The cross in the corner, which the back key presses too.
+    Button& AddCloseButton() const;
+    void PressOnBackKey(Button& button) const;
+
+private:
+    float height_;
+};
+
+}  // namespace zorvane::Kit
