@@ -1,5 +1,7 @@
 #include "driver/Harness.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +21,13 @@ std::string nameOf(const Widget& widget) {
     const Text* label =
         dynamic_cast<const Button*>(&widget) ? widget.Object().GetInChildren<Text>() : nullptr;
     return label && label->IsLive() && !label->GetText().empty() ? label->PlainText() : widget.Object().Name;
+}
+
+std::string onOneLine(std::string_view label) {
+    std::string line(label);
+    std::ranges::replace(line, '\n', ' ');
+    for (std::size_t at; (at = line.find("\\n")) != std::string::npos;) line.replace(at, 2, " ");
+    return line;
 }
 
 bool isInView(const Text& text) {
@@ -59,7 +68,7 @@ void Harness::Up(Float2 point) {
 
 bool Harness::Tap(std::string_view name) {
     for (const Widget* widget : reachable()) {
-        if (nameOf(*widget) != name && widget->Object().Name != name) continue;
+        if (onOneLine(nameOf(*widget)) != onOneLine(name) && widget->Object().Name != name) continue;
         const Float2 middle = widget->Frame().ScreenCenter();
         platform.input.Press(middle);
         platform.input.Release(middle);

@@ -36,7 +36,8 @@ public:
     void Move(Float2 point);
     void Up(Float2 point);
 
-    /// Touches the middle of a button or field that `Buttons` lists. False when there is none.
+    /// Touches the middle of a button or field that `Buttons` lists. False when there is none. A line
+    /// break in a label may be given as a space, or as a backslash and an n.
     bool Tap(std::string_view name);
     void Type(std::string_view text);
     void Back();
