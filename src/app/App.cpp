@@ -60,6 +60,7 @@ App::App(Platform& platform, const Options& options)
     AssembleView(scene.Root());
     AssembleScreens(interface, stage);
     AssembleSound(scene.Root());
+    AssembleServices(stage);
 }
 
 App::~App() = default;

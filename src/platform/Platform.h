@@ -8,7 +8,9 @@ class Device;
 class Display;
 class Files;
 class Input;
+class Leaderboards;
 class MainQueue;
+class Notifications;
 class Preferences;
 
 /// Everything outside the program, as the engine and the game see it. A port fills this in.
@@ -21,6 +23,8 @@ struct Platform {
     Preferences& preferences;
     Device& device;
     MainQueue& mainQueue;
+    Leaderboards& leaderboards;
+    Notifications& notifications;
 };
 
 }  // namespace zorvane

@@ -23,5 +23,7 @@ void LoadTuning(Assets& assets);
 /// The camera, the background and the empty board.
 void AssembleView(SceneObject& root);
 void AssembleSound(SceneObject& root);
+/// The services' settings, and those of them that are scene objects.
+void AssembleServices(SceneObject& stage);
 
 }  // namespace zorvane

@@ -13,6 +13,8 @@
 #include "platform/desktop/QuitSignals.h"
 #include "platform/local/DiskFiles.h"
 #include "platform/local/FilePreferences.h"
+#include "platform/local/LocalLeaderboards.h"
+#include "platform/local/LocalNotifications.h"
 #include "platform/local/SystemClock.h"
 
 struct SDL_WindowEvent;
@@ -58,7 +60,10 @@ private:
     FilePreferences preferences_{files_};
     MixerAudio audio_{files_};
     DesktopDevice device_;
-    Platform platform_{display_, input_, audio_, clock_, files_, preferences_, device_, mainQueue_};
+    LocalLeaderboards leaderboards_{files_, clock_};
+    LocalNotifications notifications_{files_, clock_};
+    Platform platform_{display_,     input_,  audio_,     clock_,        files_,
+                       preferences_, device_, mainQueue_, leaderboards_, notifications_};
 
     std::optional<int> framesLeft_;
     bool focused_ = true;

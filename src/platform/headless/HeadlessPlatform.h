@@ -7,6 +7,8 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/HeadlessDisplay.h"
+#include "platform/headless/HeadlessLeaderboards.h"
+#include "platform/headless/HeadlessNotifications.h"
 #include "platform/headless/Outbox.h"
 #include "platform/local/DiskFiles.h"
 #include "platform/local/FilePreferences.h"
@@ -37,9 +39,12 @@ public:
     DiskFiles files;
     FilePreferences preferences{files};
     HeadlessDevice device{outbox};
+    HeadlessLeaderboards leaderboards{files, clock, outbox};
+    HeadlessNotifications notifications{files, clock, outbox};
 
 private:
-    Platform platform_{display, input, audio, clock, files, preferences, device, mainQueue};
+    Platform platform_{display,     input,  audio,     clock,        files,
+                       preferences, device, mainQueue, leaderboards, notifications};
 };
 
 }  // namespace zorvane

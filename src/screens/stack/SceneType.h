@@ -30,6 +30,7 @@ enum class SceneType {
     POPUP_RATE,
     POPUP_YESNO,
     POPUP_UNLOCK,
+    POPUP_LEADERBOARD,
 };
 
 template <>
@@ -58,6 +59,7 @@ inline constexpr EnumName<SceneType> EnumNames<SceneType>[] = {
     {SceneType::POPUP_RATE, "POPUP_RATE"},
     {SceneType::POPUP_YESNO, "POPUP_YESNO"},
     {SceneType::POPUP_UNLOCK, "POPUP_UNLOCK"},
+    {SceneType::POPUP_LEADERBOARD, "POPUP_LEADERBOARD"},
 };
 
 }  // namespace zorvane

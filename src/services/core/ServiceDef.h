@@ -8,7 +8,7 @@ namespace zorvane {
 struct ServiceDef {
     bool UseLocalNotification = true;
     /// Both game modes report to this one.
-    std::string LeaderboardID = "CgkQwE7PzuYMEBMRCC";
+    std::string LeaderboardID;
 
     bool UseVeltraGameService = false;
     std::string VGSAPIUrl;

@@ -1,8 +1,12 @@
 #include "services/core/ServiceManager.h"
 
+#include "services/policies/RatingService.h"
+
 namespace zorvane {
 
-void ServiceManager::Init() {}
+void ServiceManager::Init() {
+    Add(std::make_unique<RatingService>());
+}
 
 void ServiceManager::Add(std::unique_ptr<IService> service) {
     if (service->Init(Def, Events)) services_.push_back(std::move(service));

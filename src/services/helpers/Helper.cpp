@@ -51,16 +51,13 @@ TimeSpan TimeCountDown(std::int64_t lastTime, double countdownTime) {
 }
 
 int ConvertDateTimeToIntFormat(DateTime date) {
-    const Date day = DateOf(date);
-    return static_cast<int>(day.year()) * 10000 + static_cast<int>(static_cast<unsigned>(day.month())) * 100 +
-           DayOfMonth(date);
+    return YearOf(date) * 10000 + MonthOf(date) * 100 + DayOfMonth(date);
 }
 
 DateTime ConvertIntFormatToDateTime(int time) {
-    const bool isDate =
-        time > 0 && time <= 99991231 && (chrono::year(time / 10000) / (time / 100 % 100) / (time % 100)).ok();
-    if (!isDate) time = MinDateTimeInInt;
-    return MakeDateTime(time / 10000, time / 100 % 100, time % 100);
+    const int year = time / 10000, month = time / 100 % 100, day = time % 100;
+    return IsDate(year, month, day) ? MakeDateTime(year, month, day)
+                                    : ConvertIntFormatToDateTime(MinDateTimeInInt);
 }
 
 std::string DayToString(int year, int month, int day) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
+#include "screens/stack/UIManager.h"
 #include "services/helpers/Helper.h"
 #include "shell/Game.h"
 #include "shell/GameEvents.h"
@@ -69,7 +70,8 @@ void DailyBonusManager::RefreshClaimStatus() {
 }
 
 void DailyBonusManager::ShowDailyBonusPopup() const {
-    if (!isActiveDailyBonus_ || isClaimedToday_) return;
+    if (isActiveDailyBonus_ && !isClaimedToday_)
+        Global::Instance->UIMgr->PushScene(SceneType::POPUP_DAILYBONUS);
 }
 
 void DailyBonusManager::OnFXCompletedPictureCompleted() {

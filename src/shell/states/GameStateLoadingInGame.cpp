@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "screens/stack/UIManager.h"
 #include "services/core/ServiceManager.h"
+#include "services/dormant/NotificationManager.h"
 #include "shell/Game.h"
 #include "shell/GameEvents.h"
 #include "shell/SinglePlayStatistics.h"
@@ -47,9 +48,10 @@ void GameStateLoadingInGame::createManagers() {
     global.SaveGameMgr = create<SaveGameManager>(/*useThreadSave*/ false);
     global.PlayDataMgr = create<PlayDataManager>();
     global.ResourcesMgr = create<ResourcesManager>();
+    global.SoundMgr = create<EventSoundManager>();
     global.ServiceMgr = create<ServiceManager>(*global.ServiceE, *global.ServiceDef);
     global.DailyBonusMgr = create<DailyBonusManager>();
-    global.SoundMgr = create<EventSoundManager>();
+    global.NotiMgr = create<NotificationManager>();
 }
 
 void GameStateLoadingInGame::initManagers() {

@@ -1,5 +1,6 @@
 #include "app/assembly/screens/Screens.h"
 
+#include "app/assembly/screens/LeaderboardScreen.h"
 #include "app/assembly/screens/PopupFrame.h"
 #include "screens/backkey/BackkeyItems.h"
 #include "screens/stack/SharedUIManager.h"
@@ -39,6 +40,7 @@ void AssembleScreens(SceneObject& rootCanvas, SceneObject& /*stage*/) {
     rootCanvas.Add<BackkeyExit>();
     Global::Instance->UIMgr = &rootCanvas.Add<UIManager>(addSharedBar(rootCanvas));
     AddScreen<SceneBase>(AddCanvas(rootCanvas, "Action"), SceneType::ACTION).Group = SceneGroup::CLASSIC;
+    AddLeaderboardPopup(rootCanvas);
 }
 
 }  // namespace zorvane

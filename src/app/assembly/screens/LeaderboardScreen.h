@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zorvane {
+
+class Button;
+class SceneObject;
+
+void AddLeaderboardPopup(SceneObject& rootCanvas);
+/// Has the button open the leaderboard.
+void BindLeaderboard(Button& button);
+
+}  // namespace zorvane
