@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zorvane {
@@ -17,5 +18,8 @@ public:
     /// Offers a file to other programs.
     virtual void Share(std::string_view path) = 0;
 };
+
+/// The address by which `OpenLink` reaches the file at an absolute path.
+std::string FileAddress(std::string_view path);
 
 }  // namespace zorvane

@@ -18,15 +18,6 @@ bool hasKnownScheme(const std::string& address) {
     });
 }
 
-std::string fileAddress(std::string_view path) {
-    std::string address = "file://";
-    for (const unsigned char c : path) {
-        const bool plain = SDL_isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_';
-        address += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-    }
-    return address;
-}
-
 }  // namespace
 
 void DesktopDevice::OpenLink(std::string_view address) {
@@ -40,7 +31,7 @@ void DesktopDevice::OpenLink(std::string_view address) {
 
 void DesktopDevice::Share(std::string_view path) {
     Log::Info("Ready to share: {}", path);
-    OpenLink(fileAddress(path.substr(0, path.rfind('/'))));
+    OpenLink(FileAddress(path.substr(0, path.rfind('/'))));
 }
 
 }  // namespace zorvane

@@ -61,12 +61,6 @@ Button& addBlankButton(SceneObject& parent, Hue hue, std::string name, Float2 po
     return button;
 }
 
-Clip& addLoop(SceneObject& object, float period) {
-    auto& animator = object.Add<Animator>();
-    animator.PlaysOnEnable = animator.Unscaled = true;
-    return animator.AddClip("Loop", period).Loop();
-}
-
 std::vector<Key> thereAndBack(float from, float to, float period) {
     return {{0, from}, {period / 2, to, Ease::InOutSine}, {period, from, Ease::InOutSine}};
 }
@@ -94,6 +88,12 @@ SceneObject& AddCanvas(SceneObject& parent, std::string name) {
 
 SceneObject& AddBox(SceneObject& parent, std::string name, Float2 position, Float2 size) {
     return AddRect(parent, std::move(name), RectLayout::Centered(position, size));
+}
+
+void Pin(SceneObject& object, Float2 anchor, Float2 position) {
+    RectTransform& rect = *object.Get<RectTransform>();
+    rect.AnchorMin = rect.AnchorMax = anchor;
+    rect.SetAnchoredPosition(position);
 }
 
 Image& AddImage(SceneObject& parent, std::string_view sprite, Float2 position, Float2 size) {
@@ -132,8 +132,8 @@ Image& AddIcon(Button& button, std::string_view sprite) {
 }
 
 Button& AddIconButton(SceneObject& parent, Hue hue, std::string name, std::string_view sprite,
-                      Float2 position, Float2 size) {
-    Button& button = addBlankButton(parent, hue, std::move(name), position, size, SoundID::BTN_CLICK_NEUTRAL);
+                      Float2 position, Float2 size, Click click) {
+    Button& button = addBlankButton(parent, hue, std::move(name), position, size, click);
     AddImage(button.Object(), sprite, FaceCenter, IconSize);
     return button;
 }
@@ -153,13 +153,19 @@ Toggle AddToggle(SceneObject& parent, std::string name, Float2 position) {
                     })};
 }
 
+Clip& AddLoop(SceneObject& object, float period) {
+    auto& animator = object.Add<Animator>();
+    animator.PlaysOnEnable = animator.Unscaled = true;
+    return animator.AddClip("Loop", period).Loop();
+}
+
 void Sway(SceneObject& object, float& value, float from, float to, float period) {
-    addLoop(object, period).Track(value, thereAndBack(from, to, period));
+    AddLoop(object, period).Track(value, thereAndBack(from, to, period));
 }
 
 void Pulse(SceneObject& object) {
     constexpr float period = 1.4f;
-    addLoop(object, period).Track(object.Local.Scale, thereAndBack(1, 1.05f, period));
+    AddLoop(object, period).Track(object.Local.Scale, thereAndBack(1, 1.05f, period));
 }
 
 }  // namespace zorvane::Kit

@@ -10,8 +10,9 @@
 #include "view/sound/SoundID.h"
 
 namespace zorvane {
+class Clip;
 class ToggleSlide;
-}
+}  // namespace zorvane
 
 /// What every screen is made of. A position is that of the middle, measured from the parent's middle.
 namespace zorvane::Kit {
@@ -38,6 +39,8 @@ TextStyle StyleOf(const SceneObject& object, Lettering lettering);
 /// screen and below the popups of the stack.
 SceneObject& AddCanvas(SceneObject& parent, std::string name);
 SceneObject& AddBox(SceneObject& parent, std::string name, Float2 position, Float2 size);
+/// Has an object keep to a point of its parent, at `position` from it, instead of to its middle.
+void Pin(SceneObject& object, Float2 anchor, Float2 position);
 Image& AddImage(SceneObject& parent, std::string_view sprite, Float2 position, Float2 size);
 Text& AddText(SceneObject& parent, Lettering lettering, std::string_view text, Float2 position, Float2 size);
 
@@ -53,7 +56,7 @@ Text& LabelOf(Button& button);
 /// Puts a picture at the button's left end, and moves the label aside.
 Image& AddIcon(Button& button, std::string_view sprite);
 Button& AddIconButton(SceneObject& parent, Hue hue, std::string name, std::string_view sprite,
-                      Float2 position, Float2 size = Float2(TouchSize));
+                      Float2 position, Float2 size = Float2(TouchSize), Click click = SoundID::BTN_CLICK_NEUTRAL);
 
 struct Toggle {
     Button& Tap;
@@ -68,6 +71,8 @@ void Bind(Button& button, Owner& owner, Method method) {
     button.Bind([&owner, method] { (owner.*method)(); });
 }
 
+/// An empty clip that goes round for as long as the object is shown, even while the game's time is stopped.
+Clip& AddLoop(SceneObject& object, float period);
 /// Swings a number of the object to and fro for as long as it is shown.
 void Sway(SceneObject& object, float& value, float from, float to, float period);
 /// Makes the object swell and shrink gently.

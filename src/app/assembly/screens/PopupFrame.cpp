@@ -1,8 +1,10 @@
 #include "app/assembly/screens/PopupFrame.h"
 
+#include "app/assembly/screens/MiniBoard.h"
 #include "screens/backkey/BackkeyItems.h"
 #include "screens/popups/PopupBlockInput.h"
 #include "screens/widgets/CanvasFadeIn.h"
+#include "screens/widgets/FitToText.h"
 #include "screens/widgets/Sounds.h"
 #include "screens/widgets/ZoomOutEnable.h"
 
@@ -30,8 +32,9 @@ SceneObject& addPanel(SceneObject& root, float height) {
     return panel;
 }
 
-Text& addRibbon(SceneObject& panel, std::string_view title, float top) {
-    SceneObject& ribbon = AddImage(panel, "ui/ribbon", {0, top - 6}, {470, 96}).Object();
+Text& addRibbon(SceneObject& panel, std::string_view title) {
+    SceneObject& ribbon = AddImage(panel, "ui/ribbon", {0, 0}, {470, 96}).Object();
+    Pin(ribbon, Anchor::Top, {0, -6});
     return AddText(ribbon, Lettering::Title, title, {0, 10}, {360, 60});
 }
 
@@ -40,14 +43,21 @@ Text& addRibbon(SceneObject& panel, std::string_view title, float top) {
 PopupFrame::PopupFrame(SceneObject& parent, std::string name, std::string_view title, float height)
     : Root(addModalCanvas(parent, std::move(name))),
       Panel(addPanel(Root, height)),
-      Title(addRibbon(Panel, title, height / 2)),
+      Title(addRibbon(Panel, title)),
       height_(height) {}
 
 Button& PopupFrame::AddAnswer(Hue hue, std::string label, int side, Click click) const {
     constexpr float gap = 20;
     const float width = side == 0 ? 340 : (InnerWidth - gap) / 2;
-    const Float2 position = FromBottom(ButtonHeight / 2, static_cast<float>(side) * (width + gap) / 2);
-    return AddButton(Panel, hue, std::move(label), position, {width, ButtonHeight}, click);
+    Button& button = AddButton(Panel, hue, std::move(label), {0, 0}, {width, ButtonHeight}, click);
+    Pin(button.Object(), Anchor::Bottom, {static_cast<float>(side) * (width + gap) / 2, FootHeight + ButtonHeight / 2});
+    return button;
+}
+
+void PopupFrame::AddAcknowledgement(SceneBase& popup, std::string label) const {
+    Button& button = AddAnswer(Hue::Green, std::move(label));
+    Bind(button, popup, &SceneBase::OnButtonOK);
+    PressOnBackKey(button);
 }
 
 Button& PopupFrame::AddCloseButton() const {
@@ -61,6 +71,28 @@ Button& PopupFrame::AddCloseButton() const {
 
 void PopupFrame::PressOnBackKey(Button& button) const {
     Root.Get<BackkeyPressButton>()->BackBtn = &button;
+}
+
+LinkedText& PopupFrame::AddMessage() const {
+    constexpr float gap = 34, tallest = 560;
+    const auto area = RectLayout::At(Anchor::Top, {0, -HeadHeight - gap / 2 - tallest / 2}, {InnerWidth, tallest});
+    auto& message = AddRect(Panel, "Message", area).Add<LinkedText>(StyleOf(Panel, Lettering::Body));
+    message.Style.Align.y = 1;
+    Panel.Add<FitToText>(message, HeadHeight + 1.5f * gap + ButtonHeight + FootHeight);
+    return message;
+}
+
+void PopupFrame::AddMascots() const {
+    struct Seat {
+        std::string_view sprite;
+        float x;
+        float period;
+    };
+    constexpr Seat seats[] = {{"theme1/Spr1x1_1", -112, 1.9f}, {"theme1/Spr2x1_2", 0, 3.1f}, {"theme1/Spr1x1_1", 112, 2.3f}};
+    for (const Seat& seat : seats) {
+        SceneObject& mascot = AddMascot(*Title.Object().Parent(), seat.sprite, {seat.x, 79}, 68);
+        Sway(mascot, mascot.Local.Rotation, -4, 4, seat.period);
+    }
 }
 
 }  // namespace zorvane::Kit

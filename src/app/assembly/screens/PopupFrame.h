@@ -29,17 +29,27 @@ public:
     Text& Title;
 
     /// The point that lies so far below the ribbon, or above the panel's lower rim.
-    Float2 FromTop(float distance, float x = 0) const { return {x, height_ / 2 - 72 - distance}; }
-    Float2 FromBottom(float distance, float x = 0) const { return {x, 44 - height_ / 2 + distance}; }
+    Float2 FromTop(float distance, float x = 0) const { return {x, height_ / 2 - HeadHeight - distance}; }
+    Float2 FromBottom(float distance, float x = 0) const { return {x, FootHeight - height_ / 2 + distance}; }
 
     /// A button at the foot of the panel: alone in the middle, or one of a pair with `side` -1 or 1.
     Button& AddAnswer(Hue hue, std::string label, int side = 0,
                       Click click = SoundID::BTN_CLICK_POSITIVE) const;
+    /// The one answer to a popup that only tells something. The back key presses it too.
+    void AddAcknowledgement(SceneBase& popup, std::string label) const;
     /// The cross in the corner, which the back key presses too.
     Button& AddCloseButton() const;
     void PressOnBackKey(Button& button) const;
 
+    /// A text between the ribbon and the answers. From then on the panel is as tall as that needs.
+    LinkedText& AddMessage() const;
+    /// A few pieces that sit on the ribbon and rock.
+    void AddMascots() const;
+
 private:
+    static constexpr float HeadHeight = 72;
+    static constexpr float FootHeight = 44;
+
     float height_;
 };
 

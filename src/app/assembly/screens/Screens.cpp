@@ -2,7 +2,10 @@
 
 #include "app/assembly/screens/LeaderboardScreen.h"
 #include "app/assembly/screens/PopupFrame.h"
+#include "engine/assets/Assets.h"
 #include "screens/backkey/BackkeyItems.h"
+#include "screens/popups/Links.h"
+#include "screens/popups/PrivacyPolicy.h"
 #include "screens/stack/SharedUIManager.h"
 #include "screens/widgets/SafeAreaCanvas.h"
 
@@ -35,12 +38,22 @@ SharedUIManager& addSharedBar(SceneObject& parent) {
 
 }  // namespace
 
-void AssembleScreens(SceneObject& rootCanvas, SceneObject& /*stage*/) {
+void AssembleScreens(SceneObject& rootCanvas, SceneObject& stage) {
     rootCanvas.Add<BackkeyManager>();
     rootCanvas.Add<BackkeyExit>();
     Global::Instance->UIMgr = &rootCanvas.Add<UIManager>(addSharedBar(rootCanvas));
-    AddScreen<SceneBase>(AddCanvas(rootCanvas, "Action"), SceneType::ACTION).Group = SceneGroup::CLASSIC;
+
+    const Links links(rootCanvas.GetScene().GetAssets().ReadData("data/links.json"));
+    AddActionScreen(rootCanvas);
+    AddMainMenu(rootCanvas);
+    AddMatchPopups(rootCanvas);
+    AddSettings(rootCanvas);
     AddLeaderboardPopup(rootCanvas);
+    AddNotices(rootCanvas, links);
+    AddFeedbackPopups(rootCanvas, links);
+    AddDormantPopups(rootCanvas);
+    stage.AddChild("PrivacyPolicy").Add<PrivacyPolicy>();
+
 }
 
 }  // namespace zorvane

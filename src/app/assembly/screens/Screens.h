@@ -2,9 +2,22 @@
 
 namespace zorvane {
 
+class Links;
 class SceneObject;
 
 /// The stack, the back key, the shared bar and every screen.
 void AssembleScreens(SceneObject& rootCanvas, SceneObject& stage);
+
+// Its chapters. Each adds screens below `parent` and enters them with the stack.
+void AddActionScreen(SceneObject& parent);
+void AddMainMenu(SceneObject& parent);
+void AddMatchPopups(SceneObject& parent);
+void AddSettings(SceneObject& parent);
+void AddNotices(SceneObject& parent, const Links& links);
+void AddFeedbackPopups(SceneObject& parent, const Links& links);
+void AddDormantPopups(SceneObject& parent);
+
+/// The snapping pages of the settings popup, which fill `page`.
+void AddHowToPlay(SceneObject& page);
 
 }  // namespace zorvane
