@@ -33,7 +33,8 @@ void PopupCoin::SetInfo(const InfoList& infos) {
 }
 
 void PopupNotEnoughDiamond::SetInfo(const InfoList& infos) {
-    if (!infos.empty()) amount_.SetText(std::holds_alternative<std::string>(infos[0]) ? TextOf(infos[0]) : "");
+    if (!infos.empty())
+        amount_.SetText(std::holds_alternative<std::string>(infos[0]) ? TextOf(infos[0]) : "");
 }
 
 void PopupDailyBonus::SetEnableRender(bool isEnable) {

@@ -43,9 +43,13 @@ Routine PopupRating::playStars(int starCount) {
 
 void PopupRating::answer(int starCount) {
     if (starCount <= 3) return uiMgr_.PushScene(SceneType::POPUP_FEEDBACK);
-    uiMgr_.PushScene({.Type = SceneType::POPUP_NOTICE2OPTIONS,
-                      .AdditionInfo = {"THANK YOU", "We are so happy that\nyou are enjoying our game!\n\nPlease rate our game on the store!", "RATE NOW", "Later"},
-                      .OnOkClick = [this] { links_.Open("store"); }});
+    uiMgr_.PushScene(
+        {.Type = SceneType::POPUP_NOTICE2OPTIONS,
+         .AdditionInfo =
+             {"THANK YOU",
+              "We are so happy that\nyou are enjoying our game!\n\nPlease rate our game on the store!",
+              "RATE NOW", "Later"},
+         .OnOkClick = [this] { links_.Open("store"); }});
 }
 
 }  // namespace zorvane

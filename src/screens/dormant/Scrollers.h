@@ -9,7 +9,11 @@ template <class Item>
 class EvenScroller : public Component, public ListAdapter {
 public:
     EvenScroller(SceneObject& object, ListView& scroller, Template<Item> itemPrefab, int count, float size)
-        : Component(object), scroller_(scroller), itemPrefab_(std::move(itemPrefab)), count_(count), size_(size) {}
+        : Component(object),
+          scroller_(scroller),
+          itemPrefab_(std::move(itemPrefab)),
+          count_(count),
+          size_(size) {}
 
     int RowCount() const override { return count_; }
     float RowSize(int /*row*/) const override { return size_; }

@@ -24,7 +24,8 @@ Routine ShareCapture::CaptureImageAndShare(Camera& shareCamera, float height) {
     shareCamera.SetEnabled(false);
     co_await NextFrame();
 
-    if (const auto path = platform.files.WriteTemporary("sharedImg.png", picture.EncodePng())) platform.device.Share(*path);
+    if (const auto path = platform.files.WriteTemporary("sharedImg.png", picture.EncodePng()))
+        platform.device.Share(*path);
 }
 
 }  // namespace zorvane

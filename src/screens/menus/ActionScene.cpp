@@ -36,7 +36,9 @@ void ActionScene::Close() {
     SceneBase::Close();
     Global::Instance->PrefabRef->GameBoard->SetActive(false);
     // One that was opened in a match's last moments would turn up underneath the next match.
-    for (const SceneType popup : {SceneType::POPUP_YESNO, SceneType::POPUP_FEEDBACK, SceneType::POPUP_LEADERBOARD, SceneType::POPUP_SETTING, SceneType::POPUP_LEVEL_SELECT}) {
+    for (const SceneType popup :
+         {SceneType::POPUP_YESNO, SceneType::POPUP_FEEDBACK, SceneType::POPUP_LEADERBOARD,
+          SceneType::POPUP_SETTING, SceneType::POPUP_LEVEL_SELECT}) {
         uiMgr_.CloseScene(popup);
     }
 }
@@ -46,7 +48,8 @@ void ActionScene::OnActiveLogic() {
     showMode();
     const bool isTaught = TutorialProgress::IsCompleteNormalTutorial();
     showButtons(isTaught);
-    if (!isTaught) tutorialStepFinish_ = gameE_.OnTutorialStepFinish.Subscribe(this, &ActionScene::onTutorialStepFinish);
+    if (!isTaught)
+        tutorialStepFinish_ = gameE_.OnTutorialStepFinish.Subscribe(this, &ActionScene::onTutorialStepFinish);
 
     if (prefs_.GetInt(KEY_SHOW_REMINDER_MOVE) != 1) {
         needShowReminder_ = true;
@@ -58,7 +61,8 @@ void ActionScene::OnActiveLogic() {
 }
 
 void ActionScene::OnDeactiveLogic() {
-    for (Subscription* subscription : {&tutorialStepFinish_, &pieceDropped_, &levelStart_, &spawnNextPieces_}) {
+    for (Subscription* subscription :
+         {&tutorialStepFinish_, &pieceDropped_, &levelStart_, &spawnNextPieces_}) {
         subscription->Reset();
     }
 }
@@ -114,7 +118,8 @@ void ActionScene::onPieceDropped(const Piece& piece, int order) {
         needShowReminder_ = false;
         pieceDropped_.Reset();
     } else if (needShowReminder_) {
-        const bool wasHanging = std::ranges::any_of(playStats_.HangingPieces, [&](const auto& hanging) { return hanging.get() == &piece; });
+        const bool wasHanging = std::ranges::any_of(
+            playStats_.HangingPieces, [&](const auto& hanging) { return hanging.get() == &piece; });
         turnHangingCounter_ = wasHanging ? turnHangingCounter_ + 1 : 0;
         needShowReminder_ = turnHangingCounter_ < TurningHangMoveShow + TurnHangingMoveDisable;
         // Its count starts over after a popup, but a reminder that is up stays up.

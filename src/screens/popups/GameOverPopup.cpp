@@ -28,7 +28,8 @@ void GameOverPopup::showButtons() {
 }
 
 void GameOverPopup::showScores() {
-    const int highScore = Global::Instance->SaveGameMgr->SavedPack().SaveData.HighScoreOf(playStats_.GameMode);
+    const int highScore =
+        Global::Instance->SaveGameMgr->SavedPack().SaveData.HighScoreOf(playStats_.GameMode);
     parts_.ScoreTxt.SetText(std::to_string(playStats_.Score));
     parts_.HighScoreTxt.SetText(std::to_string(highScore));
 

@@ -13,7 +13,8 @@ Links::Links(const DataNode& addresses) {
     const Files& files = Global::Instance->Host->files;
     for (const std::string name : {"terms", "privacy", "store"}) {
         const std::string address = addresses[name].Text();
-        addresses_[name] = address.empty() ? FileAddress(files.AssetPath("pages/" + name + ".html")) : address;
+        addresses_[name] =
+            address.empty() ? FileAddress(files.AssetPath("pages/" + name + ".html")) : address;
     }
 }
 

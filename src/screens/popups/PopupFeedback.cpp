@@ -77,12 +77,14 @@ bool PopupFeedback::IsValidEmail(std::string_view text) {
     const std::u32string codes = DecodeUtf8(text);
     const Characters address = codes;
     const std::size_t at = address.find(U'@');
-    return at != Characters::npos && isDotted(address.substr(0, at), isLocalCharacter) && isDomain(address.substr(at + 1));
+    return at != Characters::npos && isDotted(address.substr(0, at), isLocalCharacter) &&
+           isDomain(address.substr(at + 1));
 }
 
 void PopupFeedback::Show(const SceneInfo& info) {
     SceneBase::Show(info);
-    if (const int* rate = info.AdditionInfo.empty() ? nullptr : std::get_if<int>(&info.AdditionInfo.front())) {
+    if (const int* rate =
+            info.AdditionInfo.empty() ? nullptr : std::get_if<int>(&info.AdditionInfo.front())) {
         rate_ = *rate;
         Log::Info("[FEEDBACK] rate = {}", rate_);
     }

@@ -22,7 +22,9 @@ void PopupRate::Show(const SceneInfo& info) {
 void PopupRate::OnStarClick(int rating) {
     if (std::exchange(clicked_, true)) return;
     for (int i = 0; i < rating; ++i) {
-        Tweens::Scale(*stars_[i], {1, 1}, 0.25f).SetUnscaled().OnComplete([this, i, rating] { onStarGrown(i, rating); });
+        Tweens::Scale(*stars_[i], {1, 1}, 0.25f).SetUnscaled().OnComplete([this, i, rating] {
+            onStarGrown(i, rating);
+        });
     }
 }
 

@@ -15,7 +15,8 @@ namespace zorvane {
 
 void PopupSetting::OnInit() {
     soundMgr_ = Global::Instance->SoundMgr;
-    parts_.VersionTxt.SetText(fmt::format("Version {}({})", GameVersion::versionString, GameVersion::buildNumber));
+    parts_.VersionTxt.SetText(
+        fmt::format("Version {}({})", GameVersion::versionString, GameVersion::buildNumber));
 }
 
 void PopupSetting::Show(const SceneInfo& info) {

@@ -34,7 +34,8 @@ public:
 
 class PopupUnlock : public TextPopup {
 public:
-    PopupUnlock(SceneObject& object, Text& title, Text& description) : TextPopup(object, {&title, &description}) {}
+    PopupUnlock(SceneObject& object, Text& title, Text& description)
+        : TextPopup(object, {&title, &description}) {}
 };
 
 }  // namespace zorvane

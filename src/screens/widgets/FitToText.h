@@ -8,7 +8,8 @@ namespace zorvane {
 /// Each time it is shown, makes its rectangle as tall as a text's lines and a margin.
 class FitToText : public Component {
 public:
-    FitToText(SceneObject& object, Text& text, float margin) : Component(object), text_(text), margin_(margin) {}
+    FitToText(SceneObject& object, Text& text, float margin)
+        : Component(object), text_(text), margin_(margin) {}
 
 private:
     void OnEnable() override {

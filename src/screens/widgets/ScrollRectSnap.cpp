@@ -57,7 +57,8 @@ void ScrollRectSnap::glideTo(int page) {
 void ScrollRectSnap::Update() {
     if (!isGliding_) return;
     const float target = points_[curIndex_];
-    const float position = Lerp(scroll_.NormalizedPosition(), target, Clamp01(scroll_.Elasticity * 50 * unscaledDeltaTime()));
+    const float position =
+        Lerp(scroll_.NormalizedPosition(), target, Clamp01(scroll_.Elasticity * 50 * unscaledDeltaTime()));
     isGliding_ = std::abs(position - target) > 1e-5f;
     scroll_.SetNormalizedPosition(isGliding_ ? position : target);
 }

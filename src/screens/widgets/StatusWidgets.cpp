@@ -8,7 +8,8 @@ namespace zorvane {
 
 void ScoreUI::OnCreate() {
     GameEvents& gameE = *Global::Instance->GameE;
-    listen(gameE.OnScoreChange, [this](int /*points*/, int total) { scoreTxt_.SetText(std::to_string(total)); });
+    listen(gameE.OnScoreChange,
+           [this](int /*points*/, int total) { scoreTxt_.SetText(std::to_string(total)); });
     listen(gameE.OnLevelStart, this, &ScoreUI::refresh);
 }
 

@@ -31,7 +31,8 @@ private:
     Text& highScoreTxt_;
 };
 
-/// The turns left with the board upside down. Its text, on an object of its own, is hidden when there are none.
+/// The turns left with the board upside down. Its text, on an object of its own, is hidden when there are
+/// none.
 class GravityTurnUI : public Component {
 public:
     GravityTurnUI(SceneObject& object, Text& gravityTurn) : Component(object), gravityTurn_(gravityTurn) {}

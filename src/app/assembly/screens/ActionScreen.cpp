@@ -17,7 +17,9 @@ constexpr float ControlsY = -496;
 
 /// All the room above the board, however tall the screen is.
 SceneObject& addScoreRow(SceneObject& root) {
-    SceneObject& row = AddRect(root, "ScoreRow", {Anchor::Center, Anchor::Top, {-DesignSize.x / 2, BoardTop}, {DesignSize.x / 2, 0}});
+    SceneObject& row =
+        AddRect(root, "ScoreRow",
+                {Anchor::Center, Anchor::Top, {-DesignSize.x / 2, BoardTop}, {DesignSize.x / 2, 0}});
     row.Add<SafeAreaCanvas>();
     Text& score = AddText(row, Lettering::Display, "0", {0, 4}, {300, 96});
     score.Object().Add<ScoreUI>(score);
@@ -53,7 +55,8 @@ SceneObject& addReminder(SceneObject& root) {
     SceneObject& bubble = AddImage(root, "ui/field", {0, 230}, {420, 116}).Object();
     bubble.SetActive(false);
     bubble.Add<ZoomOutEnable>();
-    AddText(bubble, Lettering::Body, "You can slide the pieces at the bottom too!", {0, 0}, {380, 88}).Style.Size = 30;
+    AddText(bubble, Lettering::Body, "You can slide the pieces at the bottom too!", {0, 0}, {380, 88})
+        .Style.Size = 30;
     SceneObject& arrow = AddImage(bubble, "ui/arrow", {0, -104}, {64, 64}).Object();
     arrow.Local.Rotation = -90;
     Sway(arrow, arrow.Local.Position.y, 0, -18, 0.9f);
@@ -78,19 +81,21 @@ void AddActionScreen(SceneObject& parent) {
 
     // All three wait for the end of the first lesson, which the other two would upset.
     SceneObject& controls = AddBox(root, "Controls", {0, ControlsY}, {488, TouchSize});
-    Button& levels = AddIconButton(controls, Hue::Purple, "Levels", "ui/icon_levels", {-196, 0}, {96, TouchSize});
+    Button& levels =
+        AddIconButton(controls, Hue::Purple, "Levels", "ui/icon_levels", {-196, 0}, {96, TouchSize});
     Button& drop = AddButton(controls, Hue::Pink, "DROP", {0, 0}, {256, TouchSize});
     Button& flip = AddIconButton(controls, Hue::Purple, "Flip", "ui/icon_flip", {196, 0}, {96, TouchSize});
 
-    auto& screen = AddScreen<ActionScene>(root, SceneType::ACTION, ActionScene::Parts{
-        .DropButton = controls,
-        .ReminderHanging = addReminder(root),
-        .Setting = settings.Object(),
-        .HighScoreIcon = cup,
-        .YellowCup = *cup.Picture,
-        .BlueCup = SpriteNamed(root, "ui/cup_blue"),
-        .HandTapDrop = addHand(controls),
-    });
+    auto& screen = AddScreen<ActionScene>(root, SceneType::ACTION,
+                                          ActionScene::Parts{
+                                              .DropButton = controls,
+                                              .ReminderHanging = addReminder(root),
+                                              .Setting = settings.Object(),
+                                              .HighScoreIcon = cup,
+                                              .YellowCup = *cup.Picture,
+                                              .BlueCup = SpriteNamed(root, "ui/cup_blue"),
+                                              .HandTapDrop = addHand(controls),
+                                          });
     screen.Group = SceneGroup::CLASSIC;
     screen.SharedEle = SceneSharedEle::NONE;
     Bind(settings, screen, &ActionScene::OnSettingBtnTap);

@@ -37,19 +37,25 @@ void addCoin(SceneObject& parent) {
     amount.Style = StyleOf(parent, Lettering::Heading);
     amount.Style.Size = 64;
     Image& currency = AddImage(card.Panel, "ui/coin", card.FromTop(242, -120), {60, 60});
-    card.AddAcknowledgement(AddScreen<PopupCoin>(card.Root, SceneType::POPUP_COIN, PopupCoin::Parts{
-        .CoinIcon = card.Picture,
-        .CurrencyIcon = currency,
-        .DefaultCurrencyIcon = *currency.Picture,
-        .CoinAmount = amount,
-        .MsgTxt = AddText(card.Panel, Lettering::Body, "", card.FromTop(92), {PopupFrame::InnerWidth, 150}),
-        .TittleText = card.Title,
-    }), "GREAT");
+    card.AddAcknowledgement(
+        AddScreen<PopupCoin>(card.Root, SceneType::POPUP_COIN,
+                             PopupCoin::Parts{
+                                 .CoinIcon = card.Picture,
+                                 .CurrencyIcon = currency,
+                                 .DefaultCurrencyIcon = *currency.Picture,
+                                 .CoinAmount = amount,
+                                 .MsgTxt = AddText(card.Panel, Lettering::Body, "", card.FromTop(92),
+                                                   {PopupFrame::InnerWidth, 150}),
+                                 .TittleText = card.Title,
+                             }),
+        "GREAT");
 }
 
 void addNotEnoughDiamond(SceneObject& parent) {
     const Card card(parent, "NOT ENOUGH", "ui/coin", "You need a few more coins for that.");
-    card.AddAcknowledgement(AddScreen<PopupNotEnoughDiamond>(card.Root, SceneType::POPUP_NOT_ENOUGH_DIAMOND, card.AddFigure()), "OK");
+    card.AddAcknowledgement(
+        AddScreen<PopupNotEnoughDiamond>(card.Root, SceneType::POPUP_NOT_ENOUGH_DIAMOND, card.AddFigure()),
+        "OK");
 }
 
 void addDailyBonus(SceneObject& parent) {
@@ -62,18 +68,22 @@ void addDailyBonus(SceneObject& parent) {
 
 void addMissingStars(SceneObject& parent) {
     const Card card(parent, "LOCKED", "ui/star", "Collect more stars to unlock this land.");
-    card.AddAcknowledgement(AddScreen<PopupNoticeSingleImg>(card.Root, SceneType::POPUP_NOTICE_SINGLE_IMG, card.Title, card.Words, card.AddFigure()), "OK");
+    card.AddAcknowledgement(AddScreen<PopupNoticeSingleImg>(card.Root, SceneType::POPUP_NOTICE_SINGLE_IMG,
+                                                            card.Title, card.Words, card.AddFigure()),
+                            "OK");
 }
 
 void addSoftPermission(SceneObject& parent) {
     const Card card(parent, "REMINDERS", "theme1/Spr1x1_2", "May we remind you when it is time to play?");
-    auto& popup = AddScreen<PopupSoftPermission>(card.Root, SceneType::POPUP_SOFT_PERMISSION_NOTIFICATION, card.Words);
+    auto& popup =
+        AddScreen<PopupSoftPermission>(card.Root, SceneType::POPUP_SOFT_PERMISSION_NOTIFICATION, card.Words);
     Bind(card.AddAnswer(Hue::Green, "SURE"), popup, &SceneBase::OnButtonOK);
     Bind(card.AddCloseButton(), popup, &SceneBase::OnButtonClose);
 }
 
 void addNewMode(SceneObject& parent) {
-    const Card card(parent, "NEW MODE", "gum/Vobbin2x2_Blue", "Gum is here: soft pieces that sag into every gap.");
+    const Card card(parent, "NEW MODE", "gum/Vobbin2x2_Blue",
+                    "Gum is here: soft pieces that sag into every gap.");
     auto& popup = AddScreen<NewModePopup>(card.Root, SceneType::POPUP_NEW_MODE);
     Bind(card.AddAnswer(Hue::Green, "TRY IT"), popup, &SceneBase::OnButtonOK);
     Bind(card.AddCloseButton(), popup, &SceneBase::OnButtonClose);
@@ -82,7 +92,9 @@ void addNewMode(SceneObject& parent) {
 }  // namespace
 
 void AddDormantPopups(SceneObject& parent) {
-    for (const auto add : {addCoin, addNotEnoughDiamond, addDailyBonus, addMissingStars, addSoftPermission, addNewMode}) add(parent);
+    for (const auto add :
+         {addCoin, addNotEnoughDiamond, addDailyBonus, addMissingStars, addSoftPermission, addNewMode})
+        add(parent);
 }
 
 }  // namespace zorvane

@@ -10,7 +10,8 @@ namespace {
 
 using namespace Kit;
 
-InputField& addField(SceneObject& panel, const char* name, std::string_view prompt, Float2 position, float height) {
+InputField& addField(SceneObject& panel, const char* name, std::string_view prompt, Float2 position,
+                     float height) {
     const bool multiline = height > TouchSize;
     SceneObject& field = AddImage(panel, "ui/field", position, {PopupFrame::InnerWidth, height}).Object();
     field.Name = name;
@@ -23,14 +24,17 @@ InputField& addField(SceneObject& panel, const char* name, std::string_view prom
     style.Ink = style.Ink.WithAlpha(0.45f);
     style.Align = {0, multiline ? 1 : 0.5f};
     auto& placeholder = AddRect(window, "Placeholder").Add<Text>(style, prompt);
-    return field.Add<InputField>(InputField::Parts{content, placeholder.Object(), SpriteNamed(panel, "basic/white"), multiline});
+    return field.Add<InputField>(
+        InputField::Parts{content, placeholder.Object(), SpriteNamed(panel, "basic/white"), multiline});
 }
 
 void addFeedback(SceneObject& parent) {
     const PopupFrame frame(parent, "Feedback", "FEEDBACK", 730);
-    AddText(frame.Panel, Lettering::Body, "What could we do better?", frame.FromTop(26), {PopupFrame::InnerWidth, 48});
+    AddText(frame.Panel, Lettering::Body, "What could we do better?", frame.FromTop(26),
+            {PopupFrame::InnerWidth, 48});
     InputField& email = addField(frame.Panel, "Email", "Your email", frame.FromTop(112), TouchSize);
-    InputField& message = addField(frame.Panel, "Message", "Your message\n(more than 40 characters)", frame.FromTop(332), 320);
+    InputField& message =
+        addField(frame.Panel, "Message", "Your message\n(more than 40 characters)", frame.FromTop(332), 320);
 
     auto& popup = AddScreen<PopupFeedback>(frame.Root, SceneType::POPUP_FEEDBACK, email, message);
     Bind(frame.AddAnswer(Hue::Green, "SEND"), popup, &SceneBase::OnButtonOK);
@@ -41,12 +45,16 @@ void addFeedback(SceneObject& parent) {
 struct RatingForm {
     explicit RatingForm(SceneObject& parent) : frame(parent, "Rate", "RATE US", 400) {
         frame.AddMascots();
-        AddText(frame.Panel, Lettering::Heading, "Enjoying Zorvane?", frame.FromTop(40), {PopupFrame::InnerWidth, 56});
-        AddText(frame.Panel, Lettering::Caption, "Tap a star to tell us", frame.FromBottom(30), {PopupFrame::InnerWidth, 40}).Style.Size = 28;
+        AddText(frame.Panel, Lettering::Heading, "Enjoying Zorvane?", frame.FromTop(40),
+                {PopupFrame::InnerWidth, 56});
+        AddText(frame.Panel, Lettering::Caption, "Tap a star to tell us", frame.FromBottom(30),
+                {PopupFrame::InnerWidth, 40})
+            .Style.Size = 28;
         for (int i = 0; i < PopupRate::StarCount; ++i) {
             constexpr Float2 size{100, 100};
             const Float2 position = frame.FromTop(146, static_cast<float>(i - 2) * 106);
-            buttons[i] = &AddTouchArea(frame.Panel, "Star" + std::to_string(i + 1), position, size, SoundID::BTN_CLICK_POSITIVE);
+            buttons[i] = &AddTouchArea(frame.Panel, "Star" + std::to_string(i + 1), position, size,
+                                       SoundID::BTN_CLICK_POSITIVE);
             AddImage(buttons[i]->Object(), "ui/star_empty", {0, 0}, size);
             stars[i] = &AddImage(buttons[i]->Object(), "ui/star", {0, 0}, size).Object();
         }
@@ -54,7 +62,8 @@ struct RatingForm {
 
     template <class Popup>
     void BindTo(Popup& popup, void (Popup::*rate)(int)) const {
-        for (int i = 0; i < PopupRate::StarCount; ++i) buttons[i]->Bind([&popup, rate, i] { (popup.*rate)(i + 1); });
+        for (int i = 0; i < PopupRate::StarCount; ++i)
+            buttons[i]->Bind([&popup, rate, i] { (popup.*rate)(i + 1); });
         Bind(frame.AddCloseButton(), popup, &SceneBase::OnButtonClose);
     }
 
@@ -65,14 +74,16 @@ struct RatingForm {
 
 void addRate(SceneObject& parent, const Links& links) {
     const RatingForm form(parent);
-    form.BindTo(AddScreen<PopupRate>(form.frame.Root, SceneType::POPUP_RATE, form.stars, links), &PopupRate::OnStarClick);
+    form.BindTo(AddScreen<PopupRate>(form.frame.Root, SceneType::POPUP_RATE, form.stars, links),
+                &PopupRate::OnStarClick);
 }
 
 void addRating(SceneObject& parent, const Links& links) {
     const RatingForm form(parent);
     std::vector<RateUsStar*> stars;
     for (SceneObject* star : form.stars) stars.push_back(&star->Add<RateUsStar>());
-    form.BindTo(AddScreen<PopupRating>(form.frame.Root, SceneType::POPUP_RATING, stars, links), &PopupRating::OnRatingTap);
+    form.BindTo(AddScreen<PopupRating>(form.frame.Root, SceneType::POPUP_RATING, stars, links),
+                &PopupRating::OnRatingTap);
 }
 
 }  // namespace

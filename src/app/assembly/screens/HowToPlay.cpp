@@ -19,8 +19,10 @@ constexpr Page Pages[] = {
     {Topic::Combo, "Combos", "Clear several rows at once, or turn after turn, and the points multiply."},
     {Topic::Lock, "Locks", "A locked piece won't slide. Fill its row to get rid of it."},
     {Topic::Rocket, "Rockets", "Clear any row of a rocket, and it takes all three of its rows along."},
-    {Topic::Hammer, "Hammers", "A row of one colour earns a hammer. Clear it to shatter every piece of that colour."},
-    {Topic::Heavy, "Heavy pieces", "A heavy piece breaks whatever it lands on. Clear it to shatter its columns."},
+    {Topic::Hammer, "Hammers",
+     "A row of one colour earns a hammer. Clear it to shatter every piece of that colour."},
+    {Topic::Heavy, "Heavy pieces",
+     "A heavy piece breaks whatever it lands on. Clear it to shatter its columns."},
     {Topic::Gum, "Gum", "In Gum mode, soft pieces sag into any gap below them."},
 };
 
@@ -34,7 +36,8 @@ ScrollRectSnap& addPages(SceneObject& parent) {
 
     Float2 position{PageSize.x / 2, 0};
     for (const Page& page : Pages) {
-        SceneObject& sheet = AddRect(scroll.Content(), "Page", RectLayout::At(Anchor::Left, position, PageSize));
+        SceneObject& sheet =
+            AddRect(scroll.Content(), "Page", RectLayout::At(Anchor::Left, position, PageSize));
         AddText(sheet, Lettering::Heading, page.heading, {0, 252}, {480, 56});
         AddIllustration(sheet, page.topic, {0, 46});
         AddText(sheet, Lettering::Body, page.text, {0, -208}, {500, 128}).Style.Size = 30;
@@ -44,8 +47,11 @@ ScrollRectSnap& addPages(SceneObject& parent) {
 }
 
 void addPageDots(SceneObject& row, ScrollRectSnap& snap) {
-    const auto placeOf = [](int page) { return Float2(static_cast<float>(2 * page - PageCount + 1) * 16, 0); };
-    for (int page = 0; page < PageCount; ++page) AddImage(row, "ui/dot", placeOf(page), {16, 16}).Tint = Color::Rgb(0xCFC5EE);
+    const auto placeOf = [](int page) {
+        return Float2(static_cast<float>(2 * page - PageCount + 1) * 16, 0);
+    };
+    for (int page = 0; page < PageCount; ++page)
+        AddImage(row, "ui/dot", placeOf(page), {16, 16}).Tint = Color::Rgb(0xCFC5EE);
 
     Image& marker = AddImage(row, "ui/dot", {0, 0}, {24, 24});
     marker.Tint = Color::Rgb(0xFF4F88);
@@ -58,7 +64,8 @@ void addPageDots(SceneObject& row, ScrollRectSnap& snap) {
 
 void AddHowToPlay(SceneObject& page) {
     ScrollRectSnap& snap = addPages(page);
-    SceneObject& row = AddRect(page, "Paging", RectLayout::At(Anchor::Bottom, {0, 90}, {PageSize.x, TouchSize}));
+    SceneObject& row =
+        AddRect(page, "Paging", RectLayout::At(Anchor::Bottom, {0, 90}, {PageSize.x, TouchSize}));
     addPageDots(row, snap);
     AddIconButton(row, Hue::Purple, "Previous", "ui/icon_back", {-214, 0}).Bind([&snap] { snap.Turn(-1); });
     AddIconButton(row, Hue::Purple, "Next", "ui/icon_next", {214, 0}).Bind([&snap] { snap.Turn(1); });

@@ -129,7 +129,8 @@ void addFlash(const MiniBoard& board, Clip& clip, float rows) {
 void addHand(const MiniBoard& board, Clip& clip, Float2 touch, Float2 stroke) {
     const Rect aroundFingertip = SpriteNamed(board.Object, "board/hand").Bounds;
     constexpr float scale = 0.8f;
-    Image& hand = board.AddPicture("board/hand", touch + aroundFingertip.Min * scale, aroundFingertip.Size() * scale);
+    Image& hand =
+        board.AddPicture("board/hand", touch + aroundFingertip.Min * scale, aroundFingertip.Size() * scale);
     Float2& position = hand.Object().Local.Position;
     clip.Track(position.x, {{SlideStart, 0}, {SlideEnd, stroke.x, Ease::InOutQuad}})
         .Track(position.y, {{SlideStart, 0}, {SlideEnd, stroke.y, Ease::InOutQuad}})
@@ -145,8 +146,10 @@ MiniBoard AddIllustration(SceneObject& parent, Topic topic, Float2 position) {
     for (const Actor& actor : story.actors) addActor(board, clip, actor);
     if (story.clearedRows > 0) addFlash(board, clip, story.clearedRows);
 
-    const auto mover = std::ranges::find_if(story.actors, [](const Actor& actor) { return actor.slide != 0; });
-    if (mover != story.actors.end()) addHand(board, clip, mover->cell + Float2(0.55f, 0.3f), {mover->slide, 0});
+    const auto mover =
+        std::ranges::find_if(story.actors, [](const Actor& actor) { return actor.slide != 0; });
+    if (mover != story.actors.end())
+        addHand(board, clip, mover->cell + Float2(0.55f, 0.3f), {mover->slide, 0});
     if (story.swipesDown) addHand(board, clip, {1, 3.5f}, {0, -1.5f});
     return board;
 }

@@ -56,7 +56,8 @@ Text& LabelOf(Button& button);
 /// Puts a picture at the button's left end, and moves the label aside.
 Image& AddIcon(Button& button, std::string_view sprite);
 Button& AddIconButton(SceneObject& parent, Hue hue, std::string name, std::string_view sprite,
-                      Float2 position, Float2 size = Float2(TouchSize), Click click = SoundID::BTN_CLICK_NEUTRAL);
+                      Float2 position, Float2 size = Float2(TouchSize),
+                      Click click = SoundID::BTN_CLICK_NEUTRAL);
 
 struct Toggle {
     Button& Tap;

@@ -17,12 +17,9 @@ struct Drifter {
 };
 
 constexpr Drifter Drifters[] = {
-    {"theme1/Spr2x2_1_1", {-205, 95}, 12, 3.1f},
-    {"theme1/DestroyRow_Yellow", {240, 75}, -14, 3.7f},
-    {"theme1/Spr2x1_2", {15, 160}, -7, 2.7f},
-    {"theme1/ShatterWhite", {55, -10}, 6, 4.3f},
-    {"theme1/Shatter_2", {-110, -70}, -16, 2.3f},
-    {"theme1/Spr1x1_1", {-265, -85}, 18, 2.9f},
+    {"theme1/Spr2x2_1_1", {-205, 95}, 12, 3.1f},  {"theme1/DestroyRow_Yellow", {240, 75}, -14, 3.7f},
+    {"theme1/Spr2x1_2", {15, 160}, -7, 2.7f},     {"theme1/ShatterWhite", {55, -10}, 6, 4.3f},
+    {"theme1/Shatter_2", {-110, -70}, -16, 2.3f}, {"theme1/Spr1x1_1", {-265, -85}, 18, 2.9f},
 };
 
 constexpr Float2 PlaySize{380, 128};
@@ -61,13 +58,14 @@ void AddMainMenu(SceneObject& parent) {
     SceneObject& arrow = AddImage(bothModes, "ui/arrow", {-256, -388}, {84, 84}).Object();
     Sway(arrow, arrow.Local.Position.x, -12, 12, 0.9f);
 
-    auto& menu = AddScreen<MainMenuScene>(root, SceneType::MAIN_MENU, MainMenuScene::Parts{
-        .ClassicObj = classicOnly,
-        .ModeObj = bothModes,
-        .ClassicBtn = classic,
-        .ClassicBtnGraphic = *classic.Object().Get<Image>(),
-        .Arrow = arrow,
-    });
+    auto& menu = AddScreen<MainMenuScene>(root, SceneType::MAIN_MENU,
+                                          MainMenuScene::Parts{
+                                              .ClassicObj = classicOnly,
+                                              .ModeObj = bothModes,
+                                              .ClassicBtn = classic,
+                                              .ClassicBtnGraphic = *classic.Object().Get<Image>(),
+                                              .Arrow = arrow,
+                                          });
     menu.Group = SceneGroup::CLASSIC;
     menu.SharedEle = SceneSharedEle::NONE;
     menu.IsFullScene = true;

@@ -32,10 +32,12 @@ void addLevelSelect(SceneObject& parent) {
 
     Float2 position = frame.FromTop(cardHeight / 2);
     for (const ModeCard& card : ModeCards) {
-        Button& button = AddButton(frame.Panel, card.hue, std::string(NameOf(card.mode)), position, {PopupFrame::InnerWidth, cardHeight});
+        Button& button = AddButton(frame.Panel, card.hue, std::string(NameOf(card.mode)), position,
+                                   {PopupFrame::InnerWidth, cardHeight});
         Text& name = LabelOf(button);
         name.Style.Size = 54;
-        *static_cast<RectLayout*>(name.Object().Get<RectTransform>()) = RectLayout::Centered({76, 48}, {320, 64});
+        *static_cast<RectLayout*>(name.Object().Get<RectTransform>()) =
+            RectLayout::Centered({76, 48}, {320, 64});
         AddText(button.Object(), Lettering::Light, card.blurb, {76, -26}, {320, 76}).Style.Size = 28;
         AddMascot(button.Object(), card.emblem, {-164, 6}, 62, 6);
         button.Bind([&popup, mode = card.mode] { popup.OnModePress(mode); });
@@ -44,7 +46,8 @@ void addLevelSelect(SceneObject& parent) {
 }
 
 Text& addFinalScore(const PopupFrame& frame) {
-    SceneObject& card = AddImage(frame.Panel, "ui/panel_inset", frame.FromTop(92), {PopupFrame::InnerWidth, 184}).Object();
+    SceneObject& card =
+        AddImage(frame.Panel, "ui/panel_inset", frame.FromTop(92), {PopupFrame::InnerWidth, 184}).Object();
     AddText(card, Lettering::Caption, "Score", {0, 60}, {200, 40}).Style.Size = 30;
     Text& score = AddText(card, Lettering::Heading, "0", {0, -20}, {480, 124});
     score.Style.Size = 116;
@@ -68,34 +71,39 @@ void addGameOver(SceneObject& parent) {
     highScore.Style.Size = 54;
     highScore.Style.Align.x = 0;
 
-    SceneObject& row = AddBox(frame.Panel, "Buttons", frame.FromBottom(ButtonHeight / 2), {PopupFrame::InnerWidth, ButtonHeight});
+    SceneObject& row = AddBox(frame.Panel, "Buttons", frame.FromBottom(ButtonHeight / 2),
+                              {PopupFrame::InnerWidth, ButtonHeight});
     Button& home = AddIconButton(row, Hue::Purple, "Home", "ui/icon_home", {-214, 0}, {104, ButtonHeight});
     Button& replay = AddButton(row, Hue::Green, "REPLAY", {60, 0}, {412, ButtonHeight}, std::nullopt);
     replay.Object().Name = "Replay";
     AddIcon(replay, "ui/icon_replay");
     SceneObject& pair = AddRect(row, "TwoButtons");
-    Button& smallReplay = AddIconButton(pair, Hue::Green, "Replay", "ui/icon_replay", {-94, 0}, {104, ButtonHeight}, std::nullopt);
-    Button& changeMode = AddButton(pair, Hue::Orange, "ChangeMode", {120, 0}, {292, ButtonHeight}, std::nullopt);
+    Button& smallReplay = AddIconButton(pair, Hue::Green, "Replay", "ui/icon_replay", {-94, 0},
+                                        {104, ButtonHeight}, std::nullopt);
+    Button& changeMode =
+        AddButton(pair, Hue::Orange, "ChangeMode", {120, 0}, {292, ButtonHeight}, std::nullopt);
 
-    auto& popup = AddScreen<GameOverPopup>(frame.Root, SceneType::POPUP_GAME_OVER, GameOverPopup::Parts{
-        .HighScoreTxt = highScore,
-        .ScoreTxt = score,
-        .OneButton = replay.Object(),
-        .TwoButton = pair,
-        .ChangeModeText = LabelOf(changeMode),
-        .ModeSprImg = AddIcon(changeMode, ModeCards[1].emblem),
-        .GumModeSpr = SpriteNamed(parent, ModeCards[1].emblem),
-        .ClassicModeSpr = SpriteNamed(parent, ModeCards[0].emblem),
-        .NewHighScoreBanner = banner,
-        .NewHighScoreTxt = caption,
-    });
+    auto& popup = AddScreen<GameOverPopup>(frame.Root, SceneType::POPUP_GAME_OVER,
+                                           GameOverPopup::Parts{
+                                               .HighScoreTxt = highScore,
+                                               .ScoreTxt = score,
+                                               .OneButton = replay.Object(),
+                                               .TwoButton = pair,
+                                               .ChangeModeText = LabelOf(changeMode),
+                                               .ModeSprImg = AddIcon(changeMode, ModeCards[1].emblem),
+                                               .GumModeSpr = SpriteNamed(parent, ModeCards[1].emblem),
+                                               .ClassicModeSpr = SpriteNamed(parent, ModeCards[0].emblem),
+                                               .NewHighScoreBanner = banner,
+                                               .NewHighScoreTxt = caption,
+                                           });
     frame.PressOnBackKey(home);
     Bind(home, popup, &SceneBase::OnButtonClose);
     Bind(replay, popup, &SceneBase::OnButtonOK);
     Bind(smallReplay, popup, &SceneBase::OnButtonOK);
     Bind(changeMode, popup, &GameOverPopup::OnChangeMode);
     changeMode.Bind([] {
-        RequestMatch(Global::Instance->PlayStats->GameMode == GameMode::Gum ? GameMode::Classic : GameMode::Gum);
+        RequestMatch(Global::Instance->PlayStats->GameMode == GameMode::Gum ? GameMode::Classic
+                                                                            : GameMode::Gum);
     });
 }
 
@@ -107,9 +115,11 @@ void addUnlock(SceneObject& parent) {
     AddImage(piece, "board/hand", {0.15f, -0.75f}, {1, 1.2f});
     Sway(piece, piece.Local.Position.x, 0, 2, 2.4f);
 
-    Text& description = AddText(frame.Panel, Lettering::Body, "Well played! Now you can slide the pieces at the top before they fall.",
+    Text& description = AddText(frame.Panel, Lettering::Body,
+                                "Well played! Now you can slide the pieces at the top before they fall.",
                                 frame.FromTop(298), {PopupFrame::InnerWidth, 130});
-    frame.AddAcknowledgement(AddScreen<PopupUnlock>(frame.Root, SceneType::POPUP_UNLOCK, frame.Title, description), "GREAT");
+    frame.AddAcknowledgement(
+        AddScreen<PopupUnlock>(frame.Root, SceneType::POPUP_UNLOCK, frame.Title, description), "GREAT");
 }
 
 }  // namespace

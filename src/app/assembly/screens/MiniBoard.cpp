@@ -18,8 +18,10 @@ Image& MiniBoard::AddPicture(std::string_view sprite, Float2 cell, Float2 size) 
     return AddImage(Object, sprite, cell + (size - cells_) / 2.0f, size);
 }
 
-SceneObject& AddMascot(SceneObject& parent, std::string_view sprite, Float2 position, float cellSize, float tilt) {
-    SceneObject& mascot = AddImage(parent, sprite, position, SpriteNamed(parent, sprite).Bounds.Size() * cellSize).Object();
+SceneObject& AddMascot(SceneObject& parent, std::string_view sprite, Float2 position, float cellSize,
+                       float tilt) {
+    SceneObject& mascot =
+        AddImage(parent, sprite, position, SpriteNamed(parent, sprite).Bounds.Size() * cellSize).Object();
     mascot.Local.Rotation = tilt;
     return mascot;
 }

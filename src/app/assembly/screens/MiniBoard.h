@@ -20,6 +20,7 @@ private:
 };
 
 /// A piece by itself, as an ornament.
-SceneObject& AddMascot(SceneObject& parent, std::string_view sprite, Float2 position, float cellSize, float tilt = 0);
+SceneObject& AddMascot(SceneObject& parent, std::string_view sprite, Float2 position, float cellSize,
+                       float tilt = 0);
 
 }  // namespace zorvane::Kit

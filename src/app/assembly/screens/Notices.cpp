@@ -14,7 +14,8 @@ void addNotice(SceneObject& parent, const Links& links) {
     LinkedText& message = frame.AddMessage();
     frame.Root.Keep(message.OnLink.Subscribe([links](const std::string& name) { links.Open(name); }));
     Button& ok = frame.AddAnswer(Hue::Green, "OK");
-    auto& popup = AddScreen<PopupNotice>(frame.Root, SceneType::POPUP_NOTICE, frame.Title, message, LabelOf(ok));
+    auto& popup =
+        AddScreen<PopupNotice>(frame.Root, SceneType::POPUP_NOTICE, frame.Title, message, LabelOf(ok));
     popup.AllowPushDuplicate = true;
     Bind(ok, popup, &SceneBase::OnButtonOK);
 

@@ -50,7 +50,8 @@ Button& PopupFrame::AddAnswer(Hue hue, std::string label, int side, Click click)
     constexpr float gap = 20;
     const float width = side == 0 ? 340 : (InnerWidth - gap) / 2;
     Button& button = AddButton(Panel, hue, std::move(label), {0, 0}, {width, ButtonHeight}, click);
-    Pin(button.Object(), Anchor::Bottom, {static_cast<float>(side) * (width + gap) / 2, FootHeight + ButtonHeight / 2});
+    Pin(button.Object(), Anchor::Bottom,
+        {static_cast<float>(side) * (width + gap) / 2, FootHeight + ButtonHeight / 2});
     return button;
 }
 
@@ -75,7 +76,8 @@ void PopupFrame::PressOnBackKey(Button& button) const {
 
 LinkedText& PopupFrame::AddMessage() const {
     constexpr float gap = 34, tallest = 560;
-    const auto area = RectLayout::At(Anchor::Top, {0, -HeadHeight - gap / 2 - tallest / 2}, {InnerWidth, tallest});
+    const auto area =
+        RectLayout::At(Anchor::Top, {0, -HeadHeight - gap / 2 - tallest / 2}, {InnerWidth, tallest});
     auto& message = AddRect(Panel, "Message", area).Add<LinkedText>(StyleOf(Panel, Lettering::Body));
     message.Style.Align.y = 1;
     Panel.Add<FitToText>(message, HeadHeight + 1.5f * gap + ButtonHeight + FootHeight);
@@ -88,7 +90,8 @@ void PopupFrame::AddMascots() const {
         float x;
         float period;
     };
-    constexpr Seat seats[] = {{"theme1/Spr1x1_1", -112, 1.9f}, {"theme1/Spr2x1_2", 0, 3.1f}, {"theme1/Spr1x1_1", 112, 2.3f}};
+    constexpr Seat seats[] = {
+        {"theme1/Spr1x1_1", -112, 1.9f}, {"theme1/Spr2x1_2", 0, 3.1f}, {"theme1/Spr1x1_1", 112, 2.3f}};
     for (const Seat& seat : seats) {
         SceneObject& mascot = AddMascot(*Title.Object().Parent(), seat.sprite, {seat.x, 79}, 68);
         Sway(mascot, mascot.Local.Rotation, -4, 4, seat.period);

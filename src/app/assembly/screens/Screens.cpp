@@ -53,7 +53,6 @@ void AssembleScreens(SceneObject& rootCanvas, SceneObject& stage) {
     AddFeedbackPopups(rootCanvas, links);
     AddDormantPopups(rootCanvas);
     stage.AddChild("PrivacyPolicy").Add<PrivacyPolicy>();
-
 }
 
 }  // namespace zorvane

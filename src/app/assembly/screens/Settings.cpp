@@ -35,24 +35,29 @@ Toggle addSwitch(SceneObject& card, const char* name, std::string_view icon, flo
 }  // namespace
 
 void AddSettings(SceneObject& parent) {
-    const PopupFrame frame(parent, "Settings", PopupSetting::SettingText, SwitchesHeight + std::size(Entries) * EntryPitch + 166);
+    const PopupFrame frame(parent, "Settings", PopupSetting::SettingText,
+                           SwitchesHeight + std::size(Entries) * EntryPitch + 166);
     SceneObject& page = AddRect(frame.Panel, "SettingsPage");
-    SceneObject& card = AddImage(page, "ui/panel_inset", frame.FromTop(SwitchesHeight / 2), {PopupFrame::InnerWidth, SwitchesHeight}).Object();
+    SceneObject& card = AddImage(page, "ui/panel_inset", frame.FromTop(SwitchesHeight / 2),
+                                 {PopupFrame::InnerWidth, SwitchesHeight})
+                            .Object();
     const Toggle music = addSwitch(card, "Music", "ui/icon_music", TouchSize);
     const Toggle sound = addSwitch(card, "Sound", "ui/icon_sound", 0);
     const Toggle vibration = addSwitch(card, "Vibration", "ui/icon_vibrate", -TouchSize);
     SceneObject& howToPlay = AddRect(frame.Panel, "HowToPlayPage");
     AddHowToPlay(howToPlay);
 
-    auto& popup = AddScreen<PopupSetting>(frame.Root, SceneType::POPUP_SETTING, PopupSetting::Parts{
-        .MusicSlide = music.Slide,
-        .SoundSlide = sound.Slide,
-        .VibrateSlide = vibration.Slide,
-        .VersionTxt = AddText(page, Lettering::Caption, "", frame.FromBottom(10), {400, 36}),
-        .TittleTxt = frame.Title,
-        .HowToPlayObj = howToPlay,
-        .SettingObj = page,
-    });
+    auto& popup = AddScreen<PopupSetting>(
+        frame.Root, SceneType::POPUP_SETTING,
+        PopupSetting::Parts{
+            .MusicSlide = music.Slide,
+            .SoundSlide = sound.Slide,
+            .VibrateSlide = vibration.Slide,
+            .VersionTxt = AddText(page, Lettering::Caption, "", frame.FromBottom(10), {400, 36}),
+            .TittleTxt = frame.Title,
+            .HowToPlayObj = howToPlay,
+            .SettingObj = page,
+        });
     Bind(music.Tap, popup, &PopupSetting::OnBgmTap);
     Bind(sound.Tap, popup, &PopupSetting::OnSfxTap);
     Bind(vibration.Tap, popup, &PopupSetting::OnVibrateTap);
@@ -60,7 +65,8 @@ void AddSettings(SceneObject& parent) {
 
     Float2 position = frame.FromTop(SwitchesHeight + 22 + ButtonHeight / 2);
     for (const Entry& entry : Entries) {
-        Button& button = AddButton(page, entry.hue, entry.label, position, {PopupFrame::InnerWidth, ButtonHeight});
+        Button& button =
+            AddButton(page, entry.hue, entry.label, position, {PopupFrame::InnerWidth, ButtonHeight});
         AddIcon(button, entry.icon);
         entry.press ? Bind(button, popup, entry.press) : BindLeaderboard(button);
         position.y -= EntryPitch;
