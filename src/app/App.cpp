@@ -3,6 +3,7 @@
 #include "app/assembly/Assembly.h"
 #include "app/assembly/screens/Screens.h"
 #include "engine/scene/Scene.h"
+#include "ops/VeltraApp.h"
 #include "services/core/ServiceDef.h"
 #include "services/core/ServiceEvents.h"
 #include "shell/Game.h"
@@ -50,6 +51,8 @@ App::App(Platform& platform, const Options& options)
     : shared_(std::make_unique<Shared>(platform, options.Seed)),
       scene_(std::make_unique<Scene>(platform, ~options.Seed)) {
     Scene& scene = *scene_;
+    // Before the game, so that remote values are in force when it first asks for an ad.
+    scene.Root().AddChild("VeltraApp").Add<VeltraApp>(options.ConfigPath);
     Game& game = scene.Root().AddChild("Game").Add<Game>();
     SceneObject& interface = scene.Root().AddChild("RootCanvas", false);
     SceneObject& stage = scene.Root().AddChild("Stage", false);

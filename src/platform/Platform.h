@@ -2,16 +2,35 @@
 
 namespace zorvane {
 
+class Ads;
+class Analytics;
+class Attribution;
 class Audio;
 class Clock;
+class CrashReporter;
 class Device;
 class Display;
 class Files;
+class Http;
 class Input;
 class Leaderboards;
 class MainQueue;
 class Notifications;
 class Preferences;
+class RemoteValues;
+class SecondaryAnalytics;
+class SecondAttribution;
+
+/// The outside services that the operations library is built on.
+struct Providers {
+    Ads& ads;
+    Analytics& analytics;
+    SecondaryAnalytics& secondaryAnalytics;
+    CrashReporter& crashReporter;
+    Attribution& attribution;
+    SecondAttribution& secondAttribution;
+    RemoteValues& remoteValues;
+};
 
 /// Everything outside the program, as the engine and the game see it. A port fills this in.
 struct Platform {
@@ -25,6 +44,8 @@ struct Platform {
     MainQueue& mainQueue;
     Leaderboards& leaderboards;
     Notifications& notifications;
+    Http& http;
+    Providers providers;
 };
 
 }  // namespace zorvane

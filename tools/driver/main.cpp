@@ -7,6 +7,7 @@
 #include "driver/Console.h"
 #include "driver/Harness.h"
 #include "engine/base/Log.h"
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/OffscreenRenderer.h"
 
 namespace zorvane {
@@ -52,7 +53,7 @@ void serve(Console console) {
 
 int main(int argc, char** argv) try {
     using namespace zorvane;
-    Harness::Options options;
+    Harness::Options options{.Platform = {.MakeHttp = MakeCurlHttp}};
     bool render = false;
 
     CLI::App command("Plays Zorvane without a window: a command a line in, a line of JSON out.",

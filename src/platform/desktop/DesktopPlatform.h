@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/MainQueue.h"
 #include "platform/Platform.h"
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopDisplay.h"
 #include "platform/desktop/DesktopInput.h"
@@ -15,6 +16,7 @@
 #include "platform/local/FilePreferences.h"
 #include "platform/local/LocalLeaderboards.h"
 #include "platform/local/LocalNotifications.h"
+#include "platform/local/LocalProviders.h"
 #include "platform/local/SystemClock.h"
 
 struct SDL_WindowEvent;
@@ -62,8 +64,12 @@ private:
     DesktopDevice device_;
     LocalLeaderboards leaderboards_{files_, clock_};
     LocalNotifications notifications_{files_, clock_};
-    Platform platform_{display_,     input_,  audio_,     clock_,        files_,
-                       preferences_, device_, mainQueue_, leaderboards_, notifications_};
+    std::unique_ptr<Http> http_ = MakeCurlHttp(mainQueue_);
+    /// No frame should wait for the disk over a line of analytics.
+    DiskFiles providerFiles_{files_.DataPath(""), DiskFiles::Durability::SurvivesKill};
+    LocalProviders providers_{providerFiles_, display_, clock_, *http_};
+    Platform platform_{display_,     input_,  audio_,     clock_, files_,
+                       preferences_, device_, mainQueue_, leaderboards_, notifications_, *http_, providers_.All()};
 
     std::optional<int> framesLeft_;
     bool focused_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Http.h"
 #include "platform/Input.h"
 #include "platform/MainQueue.h"
 #include "platform/Platform.h"
@@ -12,6 +13,7 @@
 #include "platform/headless/Outbox.h"
 #include "platform/local/DiskFiles.h"
 #include "platform/local/FilePreferences.h"
+#include "platform/local/LocalProviders.h"
 
 namespace zorvane {
 
@@ -19,11 +21,23 @@ namespace zorvane {
 /// Whoever owns it supplies the touches, advances the clock and reads the outbox.
 class HeadlessPlatform {
 public:
+    /// Providers to use in place of the local ones. They must outlive the platform.
+    struct Substitutes {
+        Ads* ads = nullptr;
+        Analytics* analytics = nullptr;
+        Attribution* attribution = nullptr;
+        SecondAttribution* secondAttribution = nullptr;
+    };
+
     struct Options {
         std::string DataDir;
         Int2 Size{720, 1280};
         DateTime Start = MakeDateTime(2026, 1, 6, 10);
         Renderer* Graphics = nullptr;  ///< Must outlive the platform.
+        /// `MakeCurlHttp` for the real web. Without a client every request fails.
+        std::function<std::unique_ptr<Http>(MainQueue&)> MakeHttp;
+        HeadlessDevice::Answers DeviceSays;
+        Substitutes Instead;
     };
 
     explicit HeadlessPlatform(const Options& options);
@@ -38,13 +52,17 @@ public:
     FixedClock clock;
     DiskFiles files;
     FilePreferences preferences{files};
-    HeadlessDevice device{outbox};
+    HeadlessDevice device;
     HeadlessLeaderboards leaderboards{files, clock, outbox};
     HeadlessNotifications notifications{files, clock, outbox};
+    std::unique_ptr<Http> http;
+    LocalProviders providers{files, display, clock, *http};
 
 private:
-    Platform platform_{display,     input,  audio,     clock,        files,
-                       preferences, device, mainQueue, leaderboards, notifications};
+    void fillOutbox();
+
+    Platform platform_;
+    Subscriptions subscriptions_;
 };
 
 }  // namespace zorvane

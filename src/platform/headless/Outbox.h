@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "engine/base/EnumNames.h"
+#include "platform/Parameters.h"
 
 namespace zorvane {
 
@@ -25,7 +24,7 @@ inline constexpr EnumName<OutboxKind> EnumNames<OutboxKind>[] = {
 };
 
 struct OutboxItem {
-    using Value = std::variant<std::string, std::int64_t, double, bool>;
+    using Value = ParameterValue;
     using Param = std::pair<std::string, Value>;
 
     OutboxKind Kind = OutboxKind::Sound;

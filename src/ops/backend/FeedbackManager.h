@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "ops/IMainAppService.h"
+
+namespace zorvane {
+
+/// Posts what the player has written. The latest feedback stays in the preferences until the server has answered
+/// it, and is sent again at every start until then.
+class FeedbackManager {
+public:
+    FeedbackManager(std::string endPoint, IMainAppService& service);
+
+    void PostFeedback(std::string_view email, std::string_view message, int rating, std::string_view version);
+
+private:
+    Routine sendFeedback(std::string json);
+    std::string pendingFeedback() const;
+    void savePendingFeedback(std::string_view json);
+
+    std::string feedbackEndPoint_;
+    IMainAppService& service_;
+    Platform& host_ = service_.Host();
+};
+
+}  // namespace zorvane
