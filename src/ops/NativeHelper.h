@@ -23,17 +23,27 @@ float GetDeviceScreenSizeVertical(const Platform& platform);
 /// Asks the device, and waits for its answer.
 Routine FetchAdvertisingId(Platform& platform, AdvertisingId& answer);
 
-constexpr std::string_view getIDFA() { return {}; }
-constexpr std::string_view getIDFV() { return {}; }
+constexpr std::string_view getIDFA() {
+    return {};
+}
+constexpr std::string_view getIDFV() {
+    return {};
+}
 
 constexpr void CheckSoundSwitchStatus() {}
-constexpr bool IsCheckingSoundSwitch() { return false; }
-constexpr bool IsMuted() { return false; }
+constexpr bool IsCheckingSoundSwitch() {
+    return false;
+}
+constexpr bool IsMuted() {
+    return false;
+}
 
 constexpr void InitAdClosedObserver() {}
 constexpr void StartPlayingFullscreenAd() {}
 constexpr void FullScreenAdClosed() {}
-constexpr bool IsFullScreenAdNativeClosed() { return false; }
+constexpr bool IsFullScreenAdNativeClosed() {
+    return false;
+}
 
 }  // namespace NativeHelper
 }  // namespace zorvane

@@ -34,9 +34,7 @@ constexpr const char* PaddingYKey = "padding_banner_y_value";
 constexpr const char* AdaptiveKey = "use_adaptive_banner";
 
 /// The game is worth playing without whatever the step would have started.
-void stopAtConfigError(auto step) try {
-    step();
-} catch (const ConfigError& error) {
+void stopAtConfigError(auto step) try { step(); } catch (const ConfigError& error) {
     Log::Error("The operations library cannot start in full: {}", error.what());
 }
 
@@ -67,7 +65,8 @@ void VeltraApp::initialize() {
     loadConfigs();
     fbAppId_ = configs_.GetValue("fb_app_id", "Analytics").StringValue();
     if (configs_.GetValue("enable_fps_counter", "General").BooleanValue()) {
-        frameRate_.emplace(static_cast<float>(configs_.GetValue("fps_update_interval", "General").DoubleValue()));
+        frameRate_.emplace(
+            static_cast<float>(configs_.GetValue("fps_update_interval", "General").DoubleValue()));
     }
     startAnalytics();
     startAds();
@@ -80,11 +79,13 @@ void VeltraApp::initialize() {
     GameEvents& gameE = *Global::Instance->GameE;
     listen(gameE.OnGameOverOpen, [this] { analytics_->LogFinishedGameCount(); });
     listen(gameE.OnTutorialStepFinish, [this](TutorialStep) { analytics_->LogTutorialFinished(); });
-    feedback_ = std::make_unique<FeedbackManager>(configs_.GetValue("api_endpoint", "Feedback").StringValue(), *this);
+    feedback_ =
+        std::make_unique<FeedbackManager>(configs_.GetValue("api_endpoint", "Feedback").StringValue(), *this);
 }
 
 void VeltraApp::loadConfigs() try {
-    configPath_.empty() ? configs_.Load(Host().files.ReadAsset("app_configs.ini")) : configs_.LoadFile(configPath_);
+    configPath_.empty() ? configs_.Load(Host().files.ReadAsset("app_configs.ini"))
+                        : configs_.LoadFile(configPath_);
 } catch (const AssetError& error) {
     throw ConfigError(error.what());
 }
@@ -92,15 +93,18 @@ void VeltraApp::loadConfigs() try {
 void VeltraApp::startAnalytics() {
     const int sessionTimeout = configs_.GetValue("duration_session_timeout", "Analytics").IntValue();
     analytics_ = std::make_unique<AnalyticsManager>(sessionTimeout, *this);
-    listen(analytics_->OnRequiredUserPropertiesReported, [this] { StartRoutine(startFetchingRemoteConfigs()); });
+    listen(analytics_->OnRequiredUserPropertiesReported,
+           [this] { StartRoutine(startFetchingRemoteConfigs()); });
     registerDefaultAnalyticsAgents(sessionTimeout);
     analytics_->Start();
 }
 
 void VeltraApp::registerDefaultAnalyticsAgents(int sessionTimeout) {
-    for (const char* required : {"ios_app_id", "android_package_name"}) configs_.GetValue(required, "General");
+    for (const char* required : {"ios_app_id", "android_package_name"})
+        configs_.GetValue(required, "General");
 
-    analytics_->AddAgent(std::make_unique<AttributionAgent>(configs_.GetOptionalText("app_token", "Attribution"), Host()));
+    analytics_->AddAgent(
+        std::make_unique<AttributionAgent>(configs_.GetOptionalText("app_token", "Attribution"), Host()));
     analytics_->AddAgent(std::make_unique<PrimaryAnalyticsAgent>(*this));
     if (!configs_.GetValue("using_quenby", "Quenby").BooleanValue()) return;
     analytics_->AddAgent(std::make_unique<SecondaryAnalyticsAgent>(
@@ -123,17 +127,20 @@ void VeltraApp::startAds() {
 
 void VeltraApp::startRegistration() {
     const auto setting = [this](std::string_view key) { return configs_.GetValue(key, "VGS"); };
-    const VeltraGameService::Settings settings{.LumoraProjectId = setting("lumora_project_id").StringValue(),
-                                               .VGSRootAPI = setting("vgs_root_api").StringValue(),
-                                               .VGSUsername = setting("vgs_user_name").StringValue(),
-                                               .VGSPassword = setting("vgs_password").StringValue(),
-                                               .MaxRetryCount = setting("max_retry_count").IntValue(),
-                                               .TimeToNextRegister = setting("time_to_next_register").IntValue()};
+    const VeltraGameService::Settings settings{
+        .LumoraProjectId = setting("lumora_project_id").StringValue(),
+        .VGSRootAPI = setting("vgs_root_api").StringValue(),
+        .VGSUsername = setting("vgs_user_name").StringValue(),
+        .VGSPassword = setting("vgs_password").StringValue(),
+        .MaxRetryCount = setting("max_retry_count").IntValue(),
+        .TimeToNextRegister = setting("time_to_next_register").IntValue()};
     registration_ = std::make_unique<VeltraGameService>(settings, *this);
-    listen(registration_->OnRegisterSuccessEvent, [this](const std::string& userId) { StartRoutine(reportUserId(userId)); });
-    listen(registration_->OnRegisterFailedEvent, [this](VeltraGameService::ErrorCode, const std::string& message) {
-        analytics_->TrackEventWithParameters("VGS_RegisterUserFailed", {{"error_message", message}});
-    });
+    listen(registration_->OnRegisterSuccessEvent,
+           [this](const std::string& userId) { StartRoutine(reportUserId(userId)); });
+    listen(registration_->OnRegisterFailedEvent,
+           [this](VeltraGameService::ErrorCode, const std::string& message) {
+               analytics_->TrackEventWithParameters("VGS_RegisterUserFailed", {{"error_message", message}});
+           });
     registration_->RegisterUser();
     listen(OnAppPaused, [this](bool paused) {
         if (!paused) registration_->RegisterUser();
@@ -157,7 +164,8 @@ Routine VeltraApp::initializeRemoteConfigs() {
     if (!remoteConfigs_) co_return;
     stopAtConfigError([this] {
         setupDefaultConfigs();
-        Host().providers.remoteValues.Configure(configs_.GetOptionalText("api_endpoint", "RemoteConfigs"), defaultRemoteConfigs_);
+        Host().providers.remoteValues.Configure(configs_.GetOptionalText("api_endpoint", "RemoteConfigs"),
+                                                defaultRemoteConfigs_);
         remoteConfigs_->Initialize();
     });
 }
@@ -185,7 +193,8 @@ void VeltraApp::setupDefaultConfigs() {
     AddDefaultRemoteConfig(PaddingXKey, 0);
     AddDefaultRemoteConfig(PaddingYKey, 0);
     AddDefaultRemoteConfig(AdaptiveKey, configs_.GetValue(AdaptiveKey, "Ad").BooleanValue());
-    AddDefaultRemoteConfig("performance_monitor", configs_.GetValue("trace_enabled", "PerformanceMonitor").BooleanValue());
+    AddDefaultRemoteConfig("performance_monitor",
+                           configs_.GetValue("trace_enabled", "PerformanceMonitor").BooleanValue());
 }
 
 void VeltraApp::ShouldApplyFetchedConfigs() {
@@ -195,7 +204,8 @@ void VeltraApp::ShouldApplyFetchedConfigs() {
         return id.empty() ? configs_.GetValue(unit.ConfigKey, "Ad").StringValue() : id;
     };
     BannerAd& banner = ads_->Banner();
-    const Int2 padding = banner.IsPaddingBannerAd() ? Int2(remote.GetLong(PaddingXKey), remote.GetLong(PaddingYKey)) : Int2(0);
+    const Int2 padding =
+        banner.IsPaddingBannerAd() ? Int2(remote.GetLong(PaddingXKey), remote.GetLong(PaddingYKey)) : Int2(0);
     banner.RefreshBannerConfigs(idOf(BannerUnit), padding, remote.GetBool(AdaptiveKey));
     ads_->RefreshInterstitialConfigs(idOf(InterstitialUnit));
     OnRemoteConfigsUpdated.Raise();
@@ -203,7 +213,8 @@ void VeltraApp::ShouldApplyFetchedConfigs() {
 
 void VeltraApp::Update() {
     OnUpdate.Raise();
-    if (frameRate_ && frameRate_->AddFrame(deltaTime(), unscaledDeltaTime())) OnAppPerfChanged.Raise(frameRate_->IsLow());
+    if (frameRate_ && frameRate_->AddFrame(deltaTime(), unscaledDeltaTime()))
+        OnAppPerfChanged.Raise(frameRate_->IsLow());
 }
 
 void VeltraApp::OnPause(bool paused) {

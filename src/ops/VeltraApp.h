@@ -29,8 +29,8 @@ public:
 
 /// The root of the operations library: it builds the managers from the configuration, and hosts them.
 ///
-/// A mistake in the configuration stops the boot where it is found, and the managers that would have come after
-/// it stay null. The root and its events work all the same.
+/// A mistake in the configuration stops the boot where it is found, and the managers that would have come
+/// after it stay null. The root and its events work all the same.
 class VeltraApp final : public Component, public IMainAppService {
 public:
     static inline VeltraApp* Instance = nullptr;

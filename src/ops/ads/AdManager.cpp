@@ -54,7 +54,8 @@ AdManager::AdManager(const AdSettings& settings, IMainAppService& service, IAdEv
       banner_(settings, context_),
       interstitial_(AdFormat::Interstitial, settings.InterstitialAdId, host_.mainQueue, unitListener()) {
     NativeHelper::InitAdClosedObserver();
-    context_.Provider.Initialize(settings.AppPausedOnBackground, relay_.To([this] { context_.IsInitialized = true; }));
+    context_.Provider.Initialize(settings.AppPausedOnBackground,
+                                 relay_.To([this] { context_.IsInitialized = true; }));
 }
 
 FullscreenAdInfo::Listener AdManager::unitListener() {
@@ -88,7 +89,8 @@ void AdManager::RequestRewardedAd(const std::string& adUnitId) {
 }
 
 void AdManager::requestOther(Units& units, AdFormat format, const std::string& adUnitId) {
-    FullscreenAdInfo& ad = units.try_emplace(adUnitId, format, adUnitId, host_.mainQueue, unitListener()).first->second;
+    FullscreenAdInfo& ad =
+        units.try_emplace(adUnitId, format, adUnitId, host_.mainQueue, unitListener()).first->second;
     if (!needsAd(ad, fmt::format("{} ad", NameOf(format))) || ad.RequestAdRoutine.IsRunning()) return;
     ad.RequestAdRoutine = context_.Service.StartRoutine(createAd(ad));
 }
@@ -128,7 +130,8 @@ void AdManager::ShowInterstitial(std::string_view placementId, Completion done) 
     showFullscreenAd(interstitial_, placementId, std::move(done));
 }
 
-void AdManager::ShowOtherInterstitialAd(const std::string& adUnitId, std::string_view placementId, Completion done) {
+void AdManager::ShowOtherInterstitialAd(const std::string& adUnitId, std::string_view placementId,
+                                        Completion done) {
     FullscreenAdInfo* ad = find(otherInterstitials_, adUnitId);
     ad ? showFullscreenAd(*ad, placementId, std::move(done)) : done(false);
 }
@@ -147,13 +150,15 @@ void AdManager::ShowRewardedAd(std::string_view placementId, const std::string& 
 void AdManager::showFullscreenAd(FullscreenAdInfo& ad, std::string_view placementId, Completion done) {
     IMainAppService& service = context_.Service;
     service.SetAppInputActive(false);
-    playFullscreenAd(ad, placementId, service.ShouldMuteVideoAd(), [&service, done = std::move(done)](bool shown) {
-        service.SetAppInputActive(true);
-        done(shown);
-    });
+    playFullscreenAd(ad, placementId, service.ShouldMuteVideoAd(),
+                     [&service, done = std::move(done)](bool shown) {
+                         service.SetAppInputActive(true);
+                         done(shown);
+                     });
 }
 
-void AdManager::playFullscreenAd(FullscreenAdInfo& ad, std::string_view placementId, bool muted, Completion done) {
+void AdManager::playFullscreenAd(FullscreenAdInfo& ad, std::string_view placementId, bool muted,
+                                 Completion done) {
     if (ad.AdState != State::Loaded) return done(false);
     setSound(muted);
     ad.AdNetwork = ad.MediationAdapterClassName();
@@ -173,7 +178,8 @@ void AdManager::playFullscreenAd(FullscreenAdInfo& ad, std::string_view placemen
 }
 
 Routine AdManager::waitUntilClosed(Completion done) {
-    while (playback_ == Playback::Playing && !NativeHelper::IsFullScreenAdNativeClosed()) co_await NextFrame();
+    while (playback_ == Playback::Playing && !NativeHelper::IsFullScreenAdNativeClosed())
+        co_await NextFrame();
     done(std::exchange(playback_, Playback::Closed) != Playback::FailedToShow);
 }
 
@@ -202,11 +208,13 @@ Routine AdManager::WaitForInterstitialAdLoadedAndCallback(LoadAnswer answer, flo
     return waitUntilLoaded(&interstitial_, std::move(answer), timeout);
 }
 
-Routine AdManager::WaitForOtherInterstitialAdLoadedAndCallback(const std::string& adUnitId, LoadAnswer answer, float timeout) {
+Routine AdManager::WaitForOtherInterstitialAdLoadedAndCallback(const std::string& adUnitId, LoadAnswer answer,
+                                                               float timeout) {
     return waitUntilLoaded(find(otherInterstitials_, adUnitId), std::move(answer), timeout);
 }
 
-Routine AdManager::WaitForRewardedAdLoadedAndCallback(const std::string& adUnitId, LoadAnswer answer, float timeout) {
+Routine AdManager::WaitForRewardedAdLoadedAndCallback(const std::string& adUnitId, LoadAnswer answer,
+                                                      float timeout) {
     return waitUntilLoaded(find(rewardedAds_, adUnitId), std::move(answer), timeout);
 }
 

@@ -9,8 +9,8 @@ namespace zorvane {
 
 enum class PollFullscreenAdErrorCode { Success, NotRequested, Failed, Timeout };
 
-/// Loads and shows ads: a banner, the main interstitial, and further interstitials and rewarded ads by their unit.
-/// It does as it is asked and never retries; when to ask is the game's business.
+/// Loads and shows ads: a banner, the main interstitial, and further interstitials and rewarded ads by their
+/// unit. It does as it is asked and never retries; when to ask is the game's business.
 class AdManager {
 public:
     /// Called once the ad has closed, or has turned out not to show.
@@ -32,7 +32,9 @@ public:
 
     const std::string& InterstitialAdId() const { return interstitial_.AdUnitId; }
     bool IsInterstitialAdLoaded() const { return interstitial_.AdState == FullscreenAdState::Loaded; }
-    bool IsInterstitialAdFailedToLoad() const { return interstitial_.AdState == FullscreenAdState::LoadFailed; }
+    bool IsInterstitialAdFailedToLoad() const {
+        return interstitial_.AdState == FullscreenAdState::LoadFailed;
+    }
     void RequestInterstitial();
     void ShowInterstitial(std::string_view placementId, Completion done);
     /// Counts from the next load on.
@@ -50,7 +52,8 @@ public:
 
     /// For the caller to start. A timeout of 0 or less waits for ever.
     Routine WaitForInterstitialAdLoadedAndCallback(LoadAnswer answer, float timeout);
-    Routine WaitForOtherInterstitialAdLoadedAndCallback(const std::string& adUnitId, LoadAnswer answer, float timeout);
+    Routine WaitForOtherInterstitialAdLoadedAndCallback(const std::string& adUnitId, LoadAnswer answer,
+                                                        float timeout);
     Routine WaitForRewardedAdLoadedAndCallback(const std::string& adUnitId, LoadAnswer answer, float timeout);
     static Routine CheckSoundSwitch(std::function<void(bool muted)> answer);
 

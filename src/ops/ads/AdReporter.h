@@ -8,8 +8,8 @@ namespace zorvane {
 class AnalyticsManager;
 class Device;
 
-/// Turns what happens to ads into analytics, and then into events for anyone else who cares. A load that failed
-/// for want of a network is no news to either.
+/// Turns what happens to ads into analytics, and then into events for anyone else who cares. A load that
+/// failed for want of a network is no news to either.
 class AdReporter final : public IAdEventsListener {
 public:
     using News = Event<const AdReport&>;
@@ -28,7 +28,9 @@ public:
     void OnBannerAdFailedToLoad(const AdReport& ad) override;
     void OnBannerAdClicked(const AdReport& ad) override;
 
-    void OnInterstitialAdStartLoading(const AdReport& ad) override { evtInterstitialAdStartLoading.Raise(ad); }
+    void OnInterstitialAdStartLoading(const AdReport& ad) override {
+        evtInterstitialAdStartLoading.Raise(ad);
+    }
     void OnInterstitialAdLoaded(const AdReport& ad) override { evtInterstitialAdLoaded.Raise(ad); }
     void OnInterstitialAdShow(const AdReport& ad) override;
     void OnInterstitialAdFailedToLoad(const AdReport& ad) override;

@@ -50,14 +50,17 @@ int BannerAd::CalculateBannerHeight() const {
     const auto screen = ScreenMetrics::Of(host.display);
     const float height = std::ceil(screen.Size.y / NativeHelper::GetDeviceNativeScale(host));
     if (height < 400) return BANNER_AD_HEIGHT_ANDROID_SMALL;
-    return height >= 720 && screen.IsTablet() ? BANNER_AD_HEIGHT_ANDROID_LARGE : BANNER_AD_HEIGHT_ANDROID_MEDIUM;
+    return height >= 720 && screen.IsTablet() ? BANNER_AD_HEIGHT_ANDROID_LARGE
+                                              : BANNER_AD_HEIGHT_ANDROID_MEDIUM;
 }
 
 Int2 BannerAd::CalculateBannerSize() const {
     const Platform& host = context_.Service.Host();
-    const float fullWidth = NativeHelper::GetDeviceScreenSizeHorizontal(host) / NativeHelper::GetDeviceNativeScale(host);
+    const float fullWidth =
+        NativeHelper::GetDeviceScreenSizeHorizontal(host) / NativeHelper::GetDeviceNativeScale(host);
     const int width = truncated(fullWidth - (isPadded() ? 2 * static_cast<float>(padding_.x) : 0));
-    return isUsingAdaptiveBanner_ ? context_.Provider.AdaptiveBannerSize(width) : Int2(width, CalculateBannerHeight());
+    return isUsingAdaptiveBanner_ ? context_.Provider.AdaptiveBannerSize(width)
+                                  : Int2(width, CalculateBannerHeight());
 }
 
 void BannerAd::createBannerView() {
@@ -65,11 +68,13 @@ void BannerAd::createBannerView() {
     const auto screen = ScreenMetrics::Of(host.display);
     const float scale = NativeHelper::GetDeviceNativeScale(host);
     const Int2 size = CalculateBannerSize();
-    view_ = context_.Provider.CreateBanner(bannerAdId_, size, relay_.To([this](const AdEvent& event) { onEvent(event); }));
+    view_ = context_.Provider.CreateBanner(bannerAdId_, size,
+                                           relay_.To([this](const AdEvent& event) { onEvent(event); }));
 
     const Float2 safeCorner{0, screen.SafeArea.Min.y};
     if (!isPadded()) {
-        const float height = isUsingAdaptiveBanner_ ? view_->HeightInPixels() : scale * static_cast<float>(size.y);
+        const float height =
+            isUsingAdaptiveBanner_ ? view_->HeightInPixels() : scale * static_cast<float>(size.y);
         positionInPixels_ = safeCorner + Float2(0, height);
         return;
     }

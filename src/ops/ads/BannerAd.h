@@ -5,8 +5,8 @@
 
 namespace zorvane {
 
-/// The one banner at the bottom of the screen: its size and place, and the two reasons for hiding it, which are
-/// the game's wish and a low frame rate. Lengths are in dp unless they say otherwise.
+/// The one banner at the bottom of the screen: its size and place, and the two reasons for hiding it, which
+/// are the game's wish and a low frame rate. Lengths are in dp unless they say otherwise.
 class BannerAd {
 public:
     static constexpr int BANNER_AD_HEIGHT_ANDROID_LARGE = 90;

@@ -8,7 +8,8 @@ void FullscreenAdInfo::Load(Ads& provider, const AdRequest& request, bool isMute
     LoadedAdWithMutedSound = isMuted;
     relay_.Detach();
     ad_.reset();
-    ad_ = provider.CreateFullscreen(Format, AdUnitId, relay_.To([this](const AdEvent& event) { onEvent(event); }));
+    ad_ = provider.CreateFullscreen(Format, AdUnitId,
+                                    relay_.To([this](const AdEvent& event) { onEvent(event); }));
     ad_->Load(request);
 }
 

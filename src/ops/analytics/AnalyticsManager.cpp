@@ -46,18 +46,22 @@ constexpr struct {
 
 AnalyticsManager::AnalyticsManager(int durationSessionTimeout, IMainAppService& service)
     : durationSessionTimeout_(durationSessionTimeout), service_(service) {
-    service_.Host().providers.secondAttribution.SetConversionHandler(relay_.To([this](const std::string& json) {
-        const auto data = AttributionConversionData::Parse(json);
-        data ? OnReceivedAttributionConversionData(*data) : Log::Warning("Cannot read the conversion data");
-    }));
-    paused_ = service_.SubscribeAppPause([this](bool paused) { paused ? SaveEnterBackgroundStartTime() : logSession(); });
+    service_.Host().providers.secondAttribution.SetConversionHandler(
+        relay_.To([this](const std::string& json) {
+            const auto data = AttributionConversionData::Parse(json);
+            data ? OnReceivedAttributionConversionData(*data)
+                 : Log::Warning("Cannot read the conversion data");
+        }));
+    paused_ = service_.SubscribeAppPause(
+        [this](bool paused) { paused ? SaveEnterBackgroundStartTime() : logSession(); });
     quit_ = service_.SubscribeAppQuit([this] { SaveEnterBackgroundStartTime(); });
     beginDay();
 }
 
 void AnalyticsManager::beginDay() {
     const Date date = DateOf(clock_.Now());
-    const std::string today = fmt::format("{}{:02}{}", unsigned{date.day()}, unsigned{date.month()}, int{date.year()});
+    const std::string today =
+        fmt::format("{}{:02}{}", unsigned{date.day()}, unsigned{date.month()}, int{date.year()});
     const std::string lastOpen = prefs_.GetString(LastOpenDateKey);
     isFirstOpen_ = lastOpen.empty();
     if (lastOpen == today) return;
@@ -105,8 +109,10 @@ void AnalyticsManager::TrackEvent(std::string_view eventName, bool allAgents) {
     tell(allAgents ? Audience::All : Audience::General, &IAnalyticsAgent::LogEvent, eventName);
 }
 
-void AnalyticsManager::TrackEventWithParameters(std::string_view eventName, const Parameters& parameters, bool allAgents) {
-    tell(allAgents ? Audience::All : Audience::General, &IAnalyticsAgent::LogEventWithParameters, eventName, parameters);
+void AnalyticsManager::TrackEventWithParameters(std::string_view eventName, const Parameters& parameters,
+                                                bool allAgents) {
+    tell(allAgents ? Audience::All : Audience::General, &IAnalyticsAgent::LogEventWithParameters, eventName,
+         parameters);
 }
 
 void AnalyticsManager::TrackUAEvent(std::string_view eventName) {
@@ -133,7 +139,8 @@ void AnalyticsManager::LogShowInterstitialAd() {
     tell(Audience::All, &IAnalyticsAgent::LogShowInterstitialAd);
     const int count = countUp(InterstitialViewsKey);
     for (const auto& [views, withinDays] : ViewMilestones) {
-        if (count == views && age() <= days(withinDays)) TrackUAEvent(fmt::format("view_{}_inters_in_{}_days", views, withinDays));
+        if (count == views && age() <= days(withinDays))
+            TrackUAEvent(fmt::format("view_{}_inters_in_{}_days", views, withinDays));
     }
 }
 
@@ -153,7 +160,8 @@ void AnalyticsManager::LogAdFailedToLoad(AdFormat format) {
     TrackEvent(AdNames[ValueOf(format)].FailedToLoadEvent);
 }
 
-void AnalyticsManager::LogAdPaid(AdFormat format, const std::string& adNetwork, const std::string& adUnitId, const AdValue& value) {
+void AnalyticsManager::LogAdPaid(AdFormat format, const std::string& adNetwork, const std::string& adUnitId,
+                                 const AdValue& value) {
     const float amount = static_cast<float>(value.Micros) / 1'000'000;
     Parameters parameters{{"mediation_adapter_classname", adNetwork},
                           {"kesmo_ad_unit", adUnitId},
@@ -193,7 +201,8 @@ void AnalyticsManager::logSession() {
     for (const int day : {1, 2}) {
         if (session == 2 && age() < days(day + 1)) TrackUAEvent(fmt::format("open_2nd_session_d{}", day));
     }
-    if (std::ranges::count(MilestoneSessions, session)) TrackEvent(fmt::format("start_{}th_session", session), /*allAgents*/ true);
+    if (std::ranges::count(MilestoneSessions, session))
+        TrackEvent(fmt::format("start_{}th_session", session), /*allAgents*/ true);
     startUserPropertyReport();
 }
 

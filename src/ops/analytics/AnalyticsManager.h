@@ -12,8 +12,8 @@ struct AdValue;
 struct AttributionConversionData;
 enum class AdFormat;
 
-/// Hands each analytics call to the agents that it concerns. It also counts sessions, games and ads across runs,
-/// and announces their milestones.
+/// Hands each analytics call to the agents that it concerns. It also counts sessions, games and ads across
+/// runs, and announces their milestones.
 class AnalyticsManager {
 public:
     AnalyticsManager(int durationSessionTimeout, IMainAppService& service);
@@ -34,7 +34,8 @@ public:
 
     /// To the general agents, or to all.
     void TrackEvent(std::string_view eventName, bool allAgents = false);
-    void TrackEventWithParameters(std::string_view eventName, const Parameters& parameters, bool allAgents = false);
+    void TrackEventWithParameters(std::string_view eventName, const Parameters& parameters,
+                                  bool allAgents = false);
     void TrackUAEvent(std::string_view eventName);
     void TrackUAEventWithParameters(std::string_view eventName, const Parameters& parameters);
     void SetUserProperty(std::string_view name, std::string_view value);
@@ -46,7 +47,8 @@ public:
     void LogInterstitialAdClicked(const std::string& adUnitId, const std::string& adNetwork);
     void LogCompleteRewardedAd(const std::string& adUnitId, const std::string& adNetwork);
     void LogAdFailedToLoad(AdFormat format);
-    void LogAdPaid(AdFormat format, const std::string& adNetwork, const std::string& adUnitId, const AdValue& value);
+    void LogAdPaid(AdFormat format, const std::string& adNetwork, const std::string& adUnitId,
+                   const AdValue& value);
 
     void LogTutorialFinished();
     void LogFinishedGameCount();

@@ -32,7 +32,8 @@ struct GameCount {
     std::string_view Event;
 };
 
-inline constexpr GameCount FinishedGames[] = {{3, EVENT_FINISH_3RD_GAME}, {5, EVENT_FINISH_5TH_GAME}, {10, EVENT_FINISH_10TH_GAME}};
+inline constexpr GameCount FinishedGames[] = {
+    {3, EVENT_FINISH_3RD_GAME}, {5, EVENT_FINISH_5TH_GAME}, {10, EVENT_FINISH_10TH_GAME}};
 
 }  // namespace Milestone
 }  // namespace zorvane

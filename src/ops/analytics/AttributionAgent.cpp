@@ -80,7 +80,8 @@ void AttributionAgent::startAttributionConfig(std::string appToken) {
         .AppToken = std::move(appToken),
         .Production = true,
         .SuppressLog = true,
-        .AttributionChanged = relay_.To([this](const AttributionSource& source) { onAttributionChanged(source); }),
+        .AttributionChanged =
+            relay_.To([this](const AttributionSource& source) { onAttributionChanged(source); }),
         .EventSuccess = relay_.To(receiptLogger("Event tracked successfully!", false)),
         .EventFailure = relay_.To(receiptLogger("Event tracking failed!", true)),
         .SessionSuccess = relay_.To(receiptLogger("Session tracked successfully!", false)),
@@ -119,7 +120,8 @@ void AttributionAgent::onAttributionChanged(const AttributionSource& source) {
                                        {"Click label", source.ClickLabel},
                                        {"ADID", source.Adid}});
     const std::string network = attribution_.Source().Network;
-    if (!network.empty()) VeltraApp::Instance->SetUserPropertyMediaSource(GameSettings::UserProperty_Mediasource, network);
+    if (!network.empty())
+        VeltraApp::Instance->SetUserPropertyMediaSource(GameSettings::UserProperty_Mediasource, network);
 }
 
 }  // namespace zorvane

@@ -22,8 +22,10 @@ constexpr std::int64_t secondsOf(DateTime time) {
 std::optional<std::int64_t> parseDateText(const std::string& text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     char half = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%*[T ]%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) < 3 &&
-        std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d %c", &month, &day, &year, &hour, &minute, &second, &half) < 3) {
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%*[T ]%2d:%2d:%2d", &year, &month, &day, &hour, &minute,
+                    &second) < 3 &&
+        std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d %c", &month, &day, &year, &hour, &minute, &second,
+                    &half) < 3) {
         return std::nullopt;
     }
     if (!(chrono::year(year) / month / day).ok()) return std::nullopt;

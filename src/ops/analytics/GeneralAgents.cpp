@@ -24,7 +24,8 @@ void GeneralAnalyticsAgent::LogBannerAdClicked(const std::string& adUnitId, cons
     LogEventWithParameters(EVENT_CLICK_BANNER_AD, describeAd(adUnitId, adNetwork));
 }
 
-void GeneralAnalyticsAgent::LogInterstitialAdClicked(const std::string& adUnitId, const std::string& adNetwork) {
+void GeneralAnalyticsAgent::LogInterstitialAdClicked(const std::string& adUnitId,
+                                                     const std::string& adNetwork) {
     LogEventWithParameters(EVENT_CLICK_INTERSTITIAL_AD, describeAd(adUnitId, adNetwork));
 }
 
@@ -32,16 +33,19 @@ void GeneralAnalyticsAgent::LogCompleteRewardedAd(const std::string& adUnitId, c
     LogEventWithParameters(EVENT_COMPLETE_REWARDED_AD, describeAd(adUnitId, adNetwork));
 }
 
-PrimaryAnalyticsAgent::PrimaryAnalyticsAgent(IMainAppService& service) : analytics_(service.Host().providers.analytics) {
+PrimaryAnalyticsAgent::PrimaryAnalyticsAgent(IMainAppService& service)
+    : analytics_(service.Host().providers.analytics) {
     service.StartRoutine(flushWhenReady(service));
 }
 
 Routine PrimaryAnalyticsAgent::flushWhenReady(const IMainAppService& service) {
     co_await service.WaitForAnalyticsReady();
     queueing_ = false;
-    for (const auto& [name, parameters] : std::exchange(pendingEvents_, {})) LogEventWithParameters(name, parameters);
+    for (const auto& [name, parameters] : std::exchange(pendingEvents_, {}))
+        LogEventWithParameters(name, parameters);
     for (const auto& [name, value] : std::exchange(pendingUserProperties_, {})) SetUserProperty(name, value);
-    for (const auto& [name, sceneClass] : std::exchange(pendingSceneNames_, {})) LogSceneName(name, sceneClass);
+    for (const auto& [name, sceneClass] : std::exchange(pendingSceneNames_, {}))
+        LogSceneName(name, sceneClass);
 }
 
 void PrimaryAnalyticsAgent::LogSceneName(std::string_view sceneName, std::string_view sceneClass) {
@@ -59,7 +63,8 @@ void PrimaryAnalyticsAgent::LogEventWithParameters(std::string_view eventName, c
     pendingEvents_.emplace_back(eventName, parameters);
 }
 
-SecondaryAnalyticsAgent::SecondaryAnalyticsAgent(SecondaryAnalytics& analytics, std::string apiKey, int durationSessionTimeout, bool disabled)
+SecondaryAnalyticsAgent::SecondaryAnalyticsAgent(SecondaryAnalytics& analytics, std::string apiKey,
+                                                 int durationSessionTimeout, bool disabled)
     : analytics_(analytics), disabled_(disabled) {
     if (disabled_) return;
     analytics_.Start({.ApiKey = std::move(apiKey),
@@ -68,7 +73,8 @@ SecondaryAnalyticsAgent::SecondaryAnalyticsAgent(SecondaryAnalytics& analytics, 
                       .LogLevel = Log::Level::Warning});
 }
 
-void SecondaryAnalyticsAgent::LogEventWithParameters(std::string_view eventName, const Parameters& parameters) {
+void SecondaryAnalyticsAgent::LogEventWithParameters(std::string_view eventName,
+                                                     const Parameters& parameters) {
     if (!disabled_) analytics_.LogEvent(eventName, TextsOf(parameters));
 }
 

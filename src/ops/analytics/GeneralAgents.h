@@ -44,7 +44,8 @@ private:
 /// Speaks to the secondary service, unless it is disabled.
 class SecondaryAnalyticsAgent final : public GeneralAnalyticsAgent {
 public:
-    SecondaryAnalyticsAgent(SecondaryAnalytics& analytics, std::string apiKey, int durationSessionTimeout, bool disabled);
+    SecondaryAnalyticsAgent(SecondaryAnalytics& analytics, std::string apiKey, int durationSessionTimeout,
+                            bool disabled);
 
     void LogEventWithParameters(std::string_view eventName, const Parameters& parameters) override;
 

@@ -22,7 +22,8 @@ public:
     virtual void LogShowBannerAd() {}
     virtual void LogShowInterstitialAd() {}
     virtual void LogBannerAdClicked(const std::string& /*adUnitId*/, const std::string& /*adNetwork*/) {}
-    virtual void LogInterstitialAdClicked(const std::string& /*adUnitId*/, const std::string& /*adNetwork*/) {}
+    virtual void LogInterstitialAdClicked(const std::string& /*adUnitId*/, const std::string& /*adNetwork*/) {
+    }
     virtual void LogCompleteRewardedAd(const std::string& /*adUnitId*/, const std::string& /*adNetwork*/) {}
 };
 

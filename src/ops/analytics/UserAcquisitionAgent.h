@@ -4,8 +4,8 @@
 
 namespace zorvane {
 
-/// An agent for an attribution service. Such a service counts each show of an ad, and each click, twice: among all
-/// ads, and among those of its format.
+/// An agent for an attribution service. Such a service counts each show of an ad, and each click, twice:
+/// among all ads, and among those of its format.
 class UserAcquisitionAgent : public IAnalyticsAgent {
 public:
     static constexpr std::string_view EVENT_SHOW_AD = "show_ad";

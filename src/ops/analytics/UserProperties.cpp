@@ -19,18 +19,21 @@ constexpr std::string_view RetainedDaysKey = "USER_PROPERTY_RETAINEDDAYS";
 std::string deviceType(const Display& display) {
     const auto screen = ScreenMetrics::Of(display);
     const Int2 size = screen.Size / screen.Density();
-    return fmt::format("{}_{}_{}", screen.IsTablet() ? "Tablet" : "Phone", std::min(size.x, size.y), std::max(size.x, size.y));
+    return fmt::format("{}_{}_{}", screen.IsTablet() ? "Tablet" : "Phone", std::min(size.x, size.y),
+                       std::max(size.x, size.y));
 }
 
 std::string localDate(std::chrono::sys_seconds time, const Clock& clock) {
-    const auto zone = std::chrono::round<std::chrono::minutes>(clock.Now().time_since_epoch() - clock.UtcNow().time_since_epoch());
+    const auto zone = std::chrono::round<std::chrono::minutes>(clock.Now().time_since_epoch() -
+                                                               clock.UtcNow().time_since_epoch());
     const Date date = DateOf(DateTime(time.time_since_epoch() + zone));
     return fmt::format("{}{:02}{:02}", int{date.year()}, unsigned{date.month()}, unsigned{date.day()});
 }
 
 }  // namespace
 
-Routine ReportRequired(IMainAppService& service, std::chrono::sys_seconds firstOpenDate, const int& retainedDays) {
+Routine ReportRequired(IMainAppService& service, std::chrono::sys_seconds firstOpenDate,
+                       const int& retainedDays) {
     co_await service.WaitForAnalyticsReady();
     Platform& host = service.Host();
     Preferences& prefs = host.preferences;
@@ -47,7 +50,8 @@ Routine ReportRequired(IMainAppService& service, std::chrono::sys_seconds firstO
     const bool limited = !advertising.TrackingEnabled || !advertising.Error.empty() || advertising.Id.empty();
     analytics.SetUserProperty("LimitedAdTracking", TextOf(limited));
 
-    if (prefs.GetString(JoinDateKey).empty()) report("JoinDate", JoinDateKey, localDate(firstOpenDate, host.clock));
+    if (prefs.GetString(JoinDateKey).empty())
+        report("JoinDate", JoinDateKey, localDate(firstOpenDate, host.clock));
     const std::string& version = host.device.Facts().AppVersion;
     if (prefs.GetString(VersionKey) != version) report("Version", VersionKey, version);
     if (prefs.GetInt(RetainedDaysKey, -1) != retainedDays) {

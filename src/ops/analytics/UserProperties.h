@@ -9,12 +9,13 @@ namespace zorvane {
 
 class IMainAppService;
 
-/// The facts about the player that go straight to the primary analytics service once it is ready, most of them only
-/// when they have changed.
+/// The facts about the player that go straight to the primary analytics service once it is ready, most of
+/// them only when they have changed.
 namespace UserProperties {
 
 /// `retainedDays` is read at the end.
-Routine ReportRequired(IMainAppService& service, std::chrono::sys_seconds firstOpenDate, const int& retainedDays);
+Routine ReportRequired(IMainAppService& service, std::chrono::sys_seconds firstOpenDate,
+                       const int& retainedDays);
 Routine ReportMediaSource(IMainAppService& service, std::string label);
 
 }  // namespace UserProperties

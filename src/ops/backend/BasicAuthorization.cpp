@@ -11,7 +11,8 @@ constexpr std::size_t MaxLoggedBytes = 1000;
 
 std::string toLatin1(std::string_view text) {
     std::string bytes;
-    for (const char32_t character : DecodeUtf8(text)) bytes += character <= 0xFF ? static_cast<char>(character) : '?';
+    for (const char32_t character : DecodeUtf8(text))
+        bytes += character <= 0xFF ? static_cast<char>(character) : '?';
     return bytes;
 }
 
@@ -21,8 +22,10 @@ std::string toBase64(std::string_view bytes) {
     for (std::size_t start = 0; start < bytes.size(); start += 3) {
         const std::string_view group = bytes.substr(start, 3);
         unsigned bits = 0;
-        for (std::size_t i = 0; i < group.size(); ++i) bits |= static_cast<unsigned char>(group[i]) << (16 - 8 * i);
-        for (std::size_t i = 0; i < 4; ++i) text += i <= group.size() ? digits[bits >> (18 - 6 * i) & 63] : '=';
+        for (std::size_t i = 0; i < group.size(); ++i)
+            bits |= static_cast<unsigned char>(group[i]) << (16 - 8 * i);
+        for (std::size_t i = 0; i < 4; ++i)
+            text += i <= group.size() ? digits[bits >> (18 - 6 * i) & 63] : '=';
     }
     return text;
 }

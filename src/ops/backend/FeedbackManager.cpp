@@ -24,7 +24,8 @@ FeedbackManager::FeedbackManager(std::string endPoint, IMainAppService& service)
     service_.StartRoutine(sendFeedback(std::move(pending)));
 }
 
-void FeedbackManager::PostFeedback(std::string_view email, std::string_view message, int rating, std::string_view version) {
+void FeedbackManager::PostFeedback(std::string_view email, std::string_view message, int rating,
+                                   std::string_view version) {
     using Json = nlohmann::ordered_json;
     const DeviceFacts& facts = host_.device.Facts();
     const Json request{
@@ -53,7 +54,8 @@ Routine FeedbackManager::sendFeedback(std::string json) {
 
     // A newer text may have taken the slot by now, and may have left it again.
     if (response->Failed()) {
-        Log::Warning("Cannot send feedback now: {}", response->IsNetworkError() ? response->Error : std::to_string(response->Status));
+        Log::Warning("Cannot send feedback now: {}",
+                     response->IsNetworkError() ? response->Error : std::to_string(response->Status));
         if (pendingFeedback().empty()) savePendingFeedback(json);
         co_return;
     }

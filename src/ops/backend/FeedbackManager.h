@@ -6,8 +6,8 @@
 
 namespace zorvane {
 
-/// Posts what the player has written. The latest feedback stays in the preferences until the server has answered
-/// it, and is sent again at every start until then.
+/// Posts what the player has written. The latest feedback stays in the preferences until the server has
+/// answered it, and is sent again at every start until then.
 class FeedbackManager {
 public:
     FeedbackManager(std::string endPoint, IMainAppService& service);

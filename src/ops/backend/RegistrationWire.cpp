@@ -30,7 +30,8 @@ VGSResponse ReadResponse(std::string_view json) {
 
     if (answer["success"] == true) {
         auto& result = answer["result"];
-        if (!result.is_object() || !result["veltra_id"].is_string()) return Unreadable{"no result with a veltra_id"};
+        if (!result.is_object() || !result["veltra_id"].is_string())
+            return Unreadable{"no result with a veltra_id"};
         return VGSResult{result["veltra_id"].get<std::string>()};
     }
     auto& error = answer["err"];

@@ -19,7 +19,8 @@ constexpr float RetrySeconds = 3;
 
 void VeltraGameService::RegisterUser() {
     if (settings_.VGSRootAPI.empty()) return;
-    const float sinceSuccess = static_cast<float>(host_.clock.UnixSeconds()) - host_.preferences.GetFloat(LastSuccessTimeKey);
+    const float sinceSuccess =
+        static_cast<float>(host_.clock.UnixSeconds()) - host_.preferences.GetFloat(LastSuccessTimeKey);
     if (sinceSuccess < static_cast<float>(settings_.TimeToNextRegister)) {
         OnRegisterIgnoreByCache.Raise(host_.preferences.GetString(UserIdKey));
     } else if (host_.device.IsOnline()) {
@@ -41,7 +42,8 @@ HttpRequest VeltraGameService::buildRequest(std::string_view advertisingId) cons
 Routine VeltraGameService::registration() {
     AdvertisingId advertising;
     co_await NativeHelper::FetchAdvertisingId(host_, advertising);
-    const HttpExchange exchange = host_.http.Start(buildRequest(advertising.Error.empty() ? advertising.Id : ""));
+    const HttpExchange exchange =
+        host_.http.Start(buildRequest(advertising.Error.empty() ? advertising.Id : ""));
     timeout_ = service_.StartRoutine(timeOut(exchange));
 
     const std::optional<HttpResponse>& response = *exchange;
@@ -71,7 +73,8 @@ void VeltraGameService::onResponseSuccess(const std::string& answer) {
     } else if (const auto* error = std::get_if<VGSError>(&response)) {
         const std::string message = authorization_.Redact(error->message);
         Log::Info("{}Failed with error: {}({})!", Tag, message, error->err_code);
-        OnRegisterFailedEvent.Raise(ErrorCode::MissingSomeFields, fmt::format("{}_{}", error->err_code, message));
+        OnRegisterFailedEvent.Raise(ErrorCode::MissingSomeFields,
+                                    fmt::format("{}_{}", error->err_code, message));
     } else if (const auto* unreadable = std::get_if<Unreadable>(&response)) {
         Log::Warning("{}JSON exception: {}", Tag, unreadable->Reason);
         Log::Error("{}VGS Parse Json Error: {}", Tag, authorization_.Redact(answer));
@@ -92,7 +95,8 @@ void VeltraGameService::onResponseFailed(const std::optional<HttpResponse>& resp
 }
 
 Routine VeltraGameService::retry() {
-    if (currentRetryCount_ >= settings_.MaxRetryCount) co_return Log::Warning("{}No more chances to retry!", Tag);
+    if (currentRetryCount_ >= settings_.MaxRetryCount)
+        co_return Log::Warning("{}No more chances to retry!", Tag);
     ++currentRetryCount_;
     co_await Seconds(RetrySeconds);
     RegisterUser();

@@ -8,8 +8,8 @@
 
 namespace zorvane {
 
-/// Registers the device with the user backend, to learn the player's id there. A success is remembered for a while;
-/// a failure is retried a few times, for as long as the device is online.
+/// Registers the device with the user backend, to learn the player's id there. A success is remembered for a
+/// while; a failure is retried a few times, for as long as the device is online.
 class VeltraGameService {
 public:
     enum class ErrorCode {
@@ -38,7 +38,8 @@ public:
         int TimeToNextRegister = 0;  ///< Seconds.
     };
 
-    VeltraGameService(Settings settings, IMainAppService& service) : settings_(std::move(settings)), service_(service) {}
+    VeltraGameService(Settings settings, IMainAppService& service)
+        : settings_(std::move(settings)), service_(service) {}
 
     Event<const std::string& /*userId*/> OnRegisterSuccessEvent;
     Event<const std::string& /*userId*/> OnRegisterIgnoreByCache;

@@ -90,7 +90,8 @@ void AppConfigs::LoadFile(const std::string& path) {
 }
 
 void AppConfigs::addSection(std::string_view name) {
-    if (!sections_.try_emplace(std::string(name)).second) throw ConfigError(fmt::format("[{}] appears twice", name));
+    if (!sections_.try_emplace(std::string(name)).second)
+        throw ConfigError(fmt::format("[{}] appears twice", name));
 }
 
 void AppConfigs::addValue(std::string_view section, std::string_view key, std::string_view text) {

@@ -9,8 +9,8 @@
 
 namespace zorvane {
 
-/// The configuration lacks something or makes no sense. The message names the section and the key, but never the
-/// value, which may be a secret.
+/// The configuration lacks something or makes no sense. The message names the section and the key, but never
+/// the value, which may be a secret.
 class ConfigError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

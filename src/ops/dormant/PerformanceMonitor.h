@@ -12,7 +12,9 @@ inline constexpr std::string_view RESULT_TRACE_LOAD_AD_SUCCESS = "success";
 
 constexpr void StartPMTrace(std::string_view /*name*/) {}
 constexpr void StopPMTrace(std::string_view /*name*/) {}
-constexpr void SetPMTraceAttribute(std::string_view /*name*/, std::string_view /*attribute*/, std::string_view /*value*/) {}
-constexpr void IncrementPMTraceMetric(std::string_view /*name*/, std::string_view /*metric*/, int /*value*/) {}
+constexpr void SetPMTraceAttribute(std::string_view /*name*/, std::string_view /*attribute*/,
+                                   std::string_view /*value*/) {}
+constexpr void IncrementPMTraceMetric(std::string_view /*name*/, std::string_view /*metric*/, int /*value*/) {
+}
 
 }  // namespace zorvane::PerformanceMonitor

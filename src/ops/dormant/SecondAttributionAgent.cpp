@@ -5,12 +5,14 @@
 namespace zorvane {
 
 SecondAttributionAgent::SecondAttributionAgent(SecondAttribution& attribution, std::string androidPackageName,
-                                               std::string devKey, bool trackEnabled, int durationSessionTimeout)
+                                               std::string devKey, bool trackEnabled,
+                                               int durationSessionTimeout)
     : attribution_(attribution), trackEnabled_(trackEnabled) {
     attribution_.Start({std::move(devKey), std::move(androidPackageName), durationSessionTimeout});
 }
 
-void SecondAttributionAgent::LogEventWithParameters(std::string_view eventName, const Parameters& parameters) {
+void SecondAttributionAgent::LogEventWithParameters(std::string_view eventName,
+                                                    const Parameters& parameters) {
     if (trackEnabled_) attribution_.SendEvent(eventName, TextsOf(parameters));
 }
 

@@ -55,7 +55,8 @@ void RemoteConfigsManager::fetchRemoteConfigsAsync() {
     Log::Info("[RemoteConfigs] FetchRemotConfigsAsync");
     status_ = RemoteConfigsStatus::Fetching;
     lastFetchTimeStamp_ = host_.clock.UnixSeconds();
-    client_.Fetch(durationCacheExpired_, relay_.To([this](FetchResult result) { fetchRemoteConfigsComplete(result); }));
+    client_.Fetch(durationCacheExpired_,
+                  relay_.To([this](FetchResult result) { fetchRemoteConfigsComplete(result); }));
 }
 
 void RemoteConfigsManager::fetchRemoteConfigsComplete(FetchResult result) {
@@ -72,7 +73,8 @@ void RemoteConfigsManager::fetchRemoteConfigsComplete(FetchResult result) {
             break;
         case FetchStatus::Failure:
             status_ = RemoteConfigsStatus::ShouldFetch;
-            nextFetchTime_ = now + (result.Reason == FetchFailureReason::Throttled ? DURATION_THROTTLED_WAIT : durationRetryNextFetch_);
+            nextFetchTime_ = now + (result.Reason == FetchFailureReason::Throttled ? DURATION_THROTTLED_WAIT
+                                                                                   : durationRetryNextFetch_);
             Log::Info("[RemoteConfigs] FetchRemoteConfigs failed with reason: {}", NameOf(result.Reason));
             break;
         case FetchStatus::Pending:

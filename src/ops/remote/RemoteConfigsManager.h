@@ -8,15 +8,17 @@ namespace zorvane {
 
 enum class RemoteConfigsStatus { ShouldFetch, Fetching, FetchedSuccess };
 
-/// Keeps the remote values fresh. What one run fetches is applied by the next, so that nothing changes under the
-/// player's hands. Times are in Unix seconds.
+/// Keeps the remote values fresh. What one run fetches is applied by the next, so that nothing changes under
+/// the player's hands. Times are in Unix seconds.
 class RemoteConfigsManager {
 public:
     static constexpr int DURATION_THROTTLED_WAIT = 1800;
     static constexpr std::string_view KEY_REMOTE_CONFIGS_EXISTED = "REMOTE_CONFIGS_EXISTED";
 
     RemoteConfigsManager(int durationCacheExpired, int durationRetryNextFetch, IMainAppService& service)
-        : durationCacheExpired_(durationCacheExpired), durationRetryNextFetch_(durationRetryNextFetch), service_(service) {}
+        : durationCacheExpired_(durationCacheExpired),
+          durationRetryNextFetch_(durationRetryNextFetch),
+          service_(service) {}
 
     bool IsInitialized() const { return isInitialized_; }
     /// A fetch has succeeded on this install.

@@ -68,8 +68,8 @@ private:
     /// No frame should wait for the disk over a line of analytics.
     DiskFiles providerFiles_{files_.DataPath(""), DiskFiles::Durability::SurvivesKill};
     LocalProviders providers_{providerFiles_, display_, clock_, *http_};
-    Platform platform_{display_,     input_,  audio_,     clock_, files_,
-                       preferences_, device_, mainQueue_, leaderboards_, notifications_, *http_, providers_.All()};
+    Platform platform_{display_, input_,     audio_,        clock_,         files_, preferences_,
+                       device_,  mainQueue_, leaderboards_, notifications_, *http_, providers_.All()};
 
     std::optional<int> framesLeft_;
     bool focused_ = true;

@@ -33,8 +33,9 @@ HeadlessPlatform::HeadlessPlatform(const Options& options)
       files(options.DataDir, DiskFiles::Durability::SurvivesKill),
       device(outbox, options.DeviceSays),
       http(options.MakeHttp ? options.MakeHttp(mainQueue) : std::make_unique<NoHttp>(mainQueue)),
-      platform_{display,     input,  audio,     clock, files,
-                preferences, device, mainQueue, leaderboards, notifications, *http, substituted(providers.All(), options.Instead)} {
+      platform_{display,      input,         audio,  clock,
+                files,        preferences,   device, mainQueue,
+                leaderboards, notifications, *http,  substituted(providers.All(), options.Instead)} {
     fillOutbox();
 }
 
