@@ -1,5 +1,6 @@
 #include "driver/Console.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 
 #include "driver/Harness.h"
 #include "driver/Reports.h"
-#include "engine/base/Log.h"
 #include "platform/Renderer.h"
 #include "screens/stack/UIManager.h"
 
@@ -19,9 +19,14 @@ namespace {
 constexpr float FarthestTouch = 1e6f;
 constexpr DateTime EndOfCalendar = MakeDateTime(10000, 1, 1);
 
+/// A command that cannot be carried out. It has done the game no harm.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 template <class... Args>
 [[noreturn]] void refuse(fmt::format_string<Args...> format, Args&&... args) {
-    throw std::invalid_argument(fmt::format(format, std::forward<Args>(args)...));
+    throw Refusal(fmt::format(format, std::forward<Args>(args)...));
 }
 
 double secondsOf(TimeSpan span) {
@@ -75,8 +80,12 @@ std::string Console::Run(std::string_view line) {
     Json answer{{"ok", true}};
     try {
         if (const Json fields = dispatch(line); fields.is_object()) answer.update(fields);
+    } catch (const Refusal& refusal) {
+        answer = {{"ok", false}, {"error", refusal.what()}};
     } catch (const std::exception& error) {
-        answer = {{"ok", false}, {"error", error.what()}};
+        // This would have ended the player's program, in mid-frame and without saving.
+        closed_ = true;
+        answer = {{"ok", false}, {"error", error.what()}, {"quit", true}};
     }
     if (!closed_ && game_.app.WantsToQuit()) {
         close();

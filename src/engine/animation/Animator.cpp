@@ -59,8 +59,8 @@ void Animator::Update() {
     time_ += Unscaled ? unscaledDeltaTime() : deltaTime();
     if (time_ + FrameTime::Tolerance < clip.length_) return clip.show(time_);
 
-    clip.show(clip.length_);
     time_ -= clip.length_;
+    clip.show(clip.loops_ ? time_ : clip.length_);
     if (!clip.loops_) playing_ = nullptr;
     if (clip.onEnd_) clip.onEnd_();
 }

@@ -26,7 +26,7 @@ constexpr float (*curvesIn[])(float) = {
     [](float t) { return t * t * t; },
     [](float t) { return t * t * t * t; },
     [](float t) { return t * t * t * t * t; },
-    [](float t) { return std::exp2(10 * (t - 1)); },
+    [](float t) { return t == 0 ? 0 : std::exp2(10 * (t - 1)); },
     [](float t) { return 1 - std::sqrt(1 - t * t); },
     elasticIn,
     [](float t) { return BackIn(t, 1.70158f); },

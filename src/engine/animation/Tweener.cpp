@@ -24,15 +24,27 @@ void TweenState::Seek(double time) {
 
     const double passes = atEnd ? Loops : beforeStart || Duration <= 0 ? 0 : (time - Delay) / Duration;
     const double pass = atEnd ? Loops - 1 : std::floor(passes);
-    const bool backwards = Looping == LoopType::Yoyo && std::fmod(pass, 2) == 1;
-    const auto progress = static_cast<float>(backwards ? 1 - (passes - pass) : passes - pass);
+    const auto progress = static_cast<float>(runsBackwards(pass) ? 1 - (passes - pass) : passes - pass);
 
     if (Show) {
         Show(progress <= 0 || progress >= 1 ? progress : Eased(Curve, progress));
     } else {
-        showPass(progress * Duration);
+        if (pass > Pass) finishPass();
+        Pass = pass;
+        // A step that loops for ever makes the sequence endless.
+        showPass(std::isinf(Duration) ? static_cast<float>(time - Delay) : progress * Duration);
     }
     if (atEnd && OnComplete && IsAlive()) OnComplete();
+}
+
+bool TweenState::runsBackwards(double pass) const {
+    return Looping == LoopType::Yoyo && std::fmod(pass, 2) == 1;
+}
+
+void TweenState::finishPass() {
+    // No frame falls exactly on the end of a loop, but the steps that end there must still complete.
+    showPass(runsBackwards(Pass) ? 0 : Duration);
+    if (Looping == LoopType::Restart) showPass(-1);
 }
 
 void TweenState::showPass(float time) {

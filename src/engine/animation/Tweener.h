@@ -30,6 +30,7 @@ struct TweenState {
     bool Unscaled = false;
 
     double Clock = 0;
+    double Pass = 0;  ///< The loop that a sequence last showed.
     bool Nested = false;
     bool Killed = false;
     bool Begun = false;
@@ -42,6 +43,8 @@ struct TweenState {
     void Seek(double time);
 
 private:
+    bool runsBackwards(double pass) const;
+    void finishPass();
     void showPass(float time);
 };
 

@@ -60,6 +60,7 @@ std::vector<DataNode> DataNode::Items() const {
 
 int DataNode::Int() const {
     if (!value_->is_number_integer()) Fail("must be a whole number");
+    if (value_->get<double>() != value_->get<int>()) Fail("is out of range");
     return value_->get<int>();
 }
 

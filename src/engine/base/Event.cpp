@@ -1,5 +1,6 @@
 #include "engine/base/Event.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zorvane {
@@ -18,6 +19,15 @@ void Subscription::Reset() {
 
 EventBase::~EventBase() {
     for (const auto& slot : slots_) slot->event = nullptr;
+    for (Walk* walk = walk_; walk; walk = walk->outer) walk->event = nullptr;
+}
+
+EventBase::Walk::Walk(EventBase& raised) : event(&raised), outer(std::exchange(raised.walk_, this)) {}
+
+EventBase::Walk::~Walk() {
+    if (!event) return;
+    event->walk_ = outer;
+    event->sweep();
 }
 
 Subscription EventBase::add(std::shared_ptr<Slot> slot) {
@@ -34,9 +44,12 @@ void EventBase::remove(Slot& slot) {
 }
 
 void EventBase::sweep() {
-    // A raise walks the slots by index, and the handler being dropped may be the one that is running.
-    if (raising_ > 0 || std::ssize(slots_) == subscribers_) return;
-    std::erase_if(slots_, [](const auto& slot) { return !slot->event; });
+    while (!walk_ && std::ssize(slots_) > subscribers_) {
+        // Out of the list before it dies: what a handler owns may hold subscriptions to this very event.
+        const auto ended = std::ranges::find(slots_, nullptr, &Slot::event);
+        const std::shared_ptr<Slot> slot = std::move(*ended);
+        slots_.erase(ended);
+    }
 }
 
 }  // namespace zorvane

@@ -65,27 +65,35 @@ protected:
 
     template <class Call>
     void forEachSlot(Call call) {
-        ++raising_;
-        for (std::size_t i = 0, count = slots_.size(); i < count; ++i) {
-            if (slots_[i]->event) call(*slots_[i]);
+        const Walk walk(*this);
+        for (std::size_t i = 0, count = slots_.size(); i < count && walk.event; ++i) {
+            // A copy, so that the handler outlives its call even if it ends the event's life.
+            if (const std::shared_ptr<Slot> slot = slots_[i]; slot->event) call(*slot);
         }
-        --raising_;
-        sweep();
     }
 
 private:
     friend class Subscription;
+
+    /// A raise in progress. The slots keep their places until the outermost one is over.
+    struct Walk {
+        explicit Walk(EventBase& raised);
+        ~Walk();
+
+        EventBase* event;  ///< Null once a handler has destroyed it.
+        Walk* outer;
+    };
 
     void remove(Slot& slot);
     void sweep();
 
     std::vector<std::shared_ptr<Slot>> slots_;
     int subscribers_ = 0;
-    int raising_ = 0;
+    Walk* walk_ = nullptr;
 };
 
 /// A multicast notification. Handlers run in the order they subscribed; one added or removed during a
-/// raise is not called by that raise. Raising allocates nothing.
+/// raise is not called by that raise. A handler may destroy the event. Raising allocates nothing.
 template <class... Args>
 class Event : public EventBase {
 public:

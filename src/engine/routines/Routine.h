@@ -39,6 +39,7 @@ public:
 
     struct promise_type;
 
+    /// One that ends at once.
     Routine() = default;
     Routine(Routine&& other) noexcept : frame_(std::exchange(other.frame_, nullptr)) {}
     Routine& operator=(Routine other) noexcept {
@@ -65,6 +66,7 @@ struct Routine::promise_type {
     struct Call : std::suspend_always {
         Frame callee;
 
+        bool await_ready() const noexcept { return !callee; }
         Frame await_suspend(Frame from) const noexcept {
             callee.promise().thread = from.promise().thread;
             callee.promise().caller = from;

@@ -29,6 +29,7 @@ bool RoutineHandle::IsRunning() const {
 }
 
 RoutineHandle RoutineRunner::Start(SceneObject& host, Routine routine) {
+    if (!routine.frame_) return {};
     const auto task = std::make_shared<Task>();
     routine.frame_.promise().thread = &task->thread;
     task->thread.Innermost = routine.frame_;

@@ -35,7 +35,7 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    /// Once, just before the first `Update`.
+    /// Once, just before the first `Update` or `LateUpdate`.
     virtual void OnFirstFrame() {}
     virtual void Update() {}
     /// After every `Update`, tween and routine of the frame.

@@ -38,17 +38,21 @@ void Scene::Frame(float seconds) {
     platform_.mainQueue.Run();
     platform_.input.Advance();
     touches_->Update();
-    ForEachLive([](Component& component) {
-        if (!std::exchange(component.started_, true)) component.OnFirstFrame();
-        if (component.live_) component.Update();
-    });
+    runOnLive(&Component::Update);
     tweens_->Update();
     routines_->Update();
     endFrame();
 }
 
+void Scene::runOnLive(void (Component::*callback)()) {
+    ForEachLive([callback](Component& component) {
+        if (!std::exchange(component.started_, true)) component.OnFirstFrame();
+        if (component.live_) (component.*callback)();
+    });
+}
+
 void Scene::endFrame() {
-    ForEachLive([](Component& component) { component.LateUpdate(); });
+    runOnLive(&Component::LateUpdate);
     buryDoomed();
     unlistIdle();
     platform_.preferences.Flush();

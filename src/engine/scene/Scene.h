@@ -62,6 +62,7 @@ private:
     friend class SceneObject;
 
     void list(Component& component);
+    void runOnLive(void (Component::*callback)());
     void endFrame();
     void retire(SceneObject& object);
     void buryDoomed();

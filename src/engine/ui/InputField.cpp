@@ -66,10 +66,14 @@ void InputField::refresh() {
 
     const Rect box = content.Frame().Bounds;
     const Rect caret = content.CaretAt(box, caret_);
+    const Rect end = content.CaretAt(box, characters_.size());
+    // No further than the end of the text needs, so that deleting brings the rest back into view.
     Float2& scroll = content.Object().Local.Position;
     if (parts_.Multiline) {
+        scroll.y = std::min(scroll.y, std::max(box.Min.y - end.Min.y, 0.0f));
         scroll.y = std::max(std::min(scroll.y, box.Max.y - caret.Max.y), box.Min.y - caret.Min.y);
     } else {
+        scroll.x = std::max(scroll.x, std::min(box.Max.x - end.Max.x - CaretWidth, 0.0f));
         scroll.x =
             std::min(std::max(scroll.x, box.Min.x - caret.Min.x), box.Max.x - caret.Max.x - CaretWidth);
     }

@@ -14,7 +14,8 @@ namespace {
 constexpr float Slack = 16;
 
 Widget* pressableOf(const Widget* widget) {
-    return widget ? dynamic_cast<Widget*>(widget->Object().GetInParents<Pressable>()) : nullptr;
+    auto* pressable = widget ? dynamic_cast<Widget*>(widget->Object().GetInParents<Pressable>()) : nullptr;
+    return pressable && pressable->IsLive() ? pressable : nullptr;
 }
 
 }  // namespace
