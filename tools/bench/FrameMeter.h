@@ -1,0 +1,32 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <vector>
+
+namespace zorvane {
+
+class CountingRenderer;
+
+/// Measures frames one by one, and when it goes reports them as the benchmark's counters: the median and the
+/// 99th percentile of their time, their mean number of heap allocations, and the most draw calls that one
+/// took.
+class FrameMeter {
+public:
+    FrameMeter(benchmark::State& state, const CountingRenderer& renderer)
+        : state_(state), renderer_(renderer) {}
+    ~FrameMeter();
+
+    /// `frame` must draw the screen.
+    void Measure(const std::function<void()>& frame);
+
+private:
+    benchmark::State& state_;
+    const CountingRenderer& renderer_;
+    std::vector<double> microseconds_;
+    std::int64_t allocations_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace zorvane
