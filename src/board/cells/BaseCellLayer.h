@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "board/cells/ICellLayer.h"
+
+namespace zorvane {
+
+class CellLayerBehavior;
+
+/// What all layers share: an owner, a cell, child layers and behaviours.
+class BaseCellLayer : public ICellLayer {
+public:
+    using ICellLayer::ICellLayer;
+
+    Piece* GetPiece() const final { return piece_.Get(); }
+    void SetPiece(Piece& piece) final;
+    Cell* ParentCell() const final { return parentCell_; }
+    void SetParentCell(Cell& cell) final;
+    void SetData(LayerType type, CellLayerMask mask, LayerTextureId id, CellLayerColor color) override;
+
+    void Destroy() final;
+    void ReturnLayerAnim() final;
+    void AddChildLayer(BaseCellLayer& layer) override { childLayers_.push_back(&layer); }
+    void RemoveChildLayer(BaseCellLayer& layer) final { std::erase(childLayers_, &layer); }
+
+    /// It lasts until the layer changes cells.
+    void AddBehavior(std::shared_ptr<CellLayerBehavior> behavior);
+    void RemoveBehavior(const CellLayerBehavior& behavior);
+    bool OnLayerBehaviorEvent(CellLayerBehaviorType type) final;
+
+    void OnOutOfPool() override;
+    void OnReturnToPool() override;
+
+protected:
+    virtual void constructBehavior() { behaviors_.clear(); }
+
+private:
+    Handle<Piece> piece_;
+    Cell* parentCell_ = nullptr;
+    std::vector<BaseCellLayer*> childLayers_;
+    std::vector<std::shared_ptr<CellLayerBehavior>> behaviors_;
+};
+
+/// One block of a piece that is drawn whole. It fills the cell and takes touches, but shows nothing.
+class WholeSprLayer : public BaseCellLayer {
+public:
+    using BaseCellLayer::BaseCellLayer;
+};
+
+class TextRenderer;
+
+/// A number on a block.
+class NumberLayer : public BaseCellLayer {
+public:
+    NumberLayer(SceneObject& object, TextRenderer& label) : BaseCellLayer(object), Label(label) {
+        Type = LayerType::Number;
+    }
+
+    TextRenderer& Label;
+};
+
+}  // namespace zorvane
