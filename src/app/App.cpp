@@ -60,7 +60,10 @@ App::App(Platform& platform, const Options& options)
     shared_->global.RootCanvas = &interface;
 
     LoadTuning(scene.GetAssets());
+    LoadThemes(scene.GetAssets());
+    LoadLevels(scene.GetAssets());
     AssembleView(scene.Root());
+    AssemblePieces(scene.Root());
     AssembleScreens(interface, stage);
     AssembleSound(scene.Root());
     AssembleServices(stage);

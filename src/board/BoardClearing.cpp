@@ -9,7 +9,8 @@ namespace zorvane {
 std::uint64_t BoardManager::fullRows() const {
     std::uint64_t rows = 0;
     for (int y = 0; y < height_; ++y) {
-        if (std::ranges::none_of(std::span(cells_).subspan(y * width_, width_), &Cell::CanDropBasicLayer)) rows |= LineBit(y);
+        if (std::ranges::none_of(std::span(cells_).subspan(y * width_, width_), &Cell::CanDropBasicLayer))
+            rows |= LineBit(y);
     }
     return rows;
 }
@@ -59,13 +60,15 @@ void BoardManager::destroyRow(const PieceDestroyElement& row) {
     rowLayers_.clear();
     rowPieces_.clear();
     for (int x = 0; x < width_; ++x) {
-        const ICellLayer* block = rowLayers_.emplace_back((*this)[{x, row.Value1}].GetCellLayer(LayerType::Normal));
+        const ICellLayer* block =
+            rowLayers_.emplace_back((*this)[{x, row.Value1}].GetCellLayer(LayerType::Normal));
         if (!block) continue;
         ++destroyData_.TotalBlocks;
         if (Piece* piece = block->GetPiece()) rowPieces_.push_back(piece);
     }
-    const bool sameColor = std::ranges::all_of(
-        rowLayers_, [this](const ICellLayer* block) { return block && block->ColorId == rowLayers_[0]->ColorId; });
+    const bool sameColor = std::ranges::all_of(rowLayers_, [this](const ICellLayer* block) {
+        return block && block->ColorId == rowLayers_[0]->ColorId;
+    });
 
     gameE_.OnDestroyRow.Raise(row, rowLayers_, sameColor);
     for (Piece* piece : rowPieces_) piece->RemoveRow(row.Value1);

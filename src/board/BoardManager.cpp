@@ -82,8 +82,8 @@ PiecePtr BoardManager::restore(const PieceCollection& collection, const PieceSav
         return IsInBoard(cell) && !PieceAt(cell);
     };
     if (!IsInBoard(record.Position) || !std::ranges::all_of(setup.Node.NodeConnects, isFree)) {
-        Log::Warning("The saved {} at {}, {} is outside the board or on top of another piece", NameOf(record.Shape),
-                     record.Position.x, record.Position.y);
+        Log::Warning("The saved {} at {}, {} is outside the board or on top of another piece",
+                     NameOf(record.Shape), record.Position.x, record.Position.y);
         return nullptr;
     }
     PiecePtr piece = Piece::SpawnPiece(setup);

@@ -47,8 +47,9 @@ void LevelManager::SpawnNextPiece() {
 
 void LevelManager::spawnFirstLessonGroup() {
     const PrefabReference& prefabs = *Global::Instance->PrefabRef;
-    playStats_.HangingPieces = {Piece::SpawnPiece(*prefabs.Piece2x1Data, {2, 15}, CellLayerColor::COLOR1, true),
-                                Piece::SpawnPiece(*prefabs.Piece1x2Data, {4, 14}, CellLayerColor::COLOR1, true)};
+    playStats_.HangingPieces = {
+        Piece::SpawnPiece(*prefabs.Piece2x1Data, {2, 15}, CellLayerColor::COLOR1, true),
+        Piece::SpawnPiece(*prefabs.Piece1x2Data, {4, 14}, CellLayerColor::COLOR1, true)};
     --playStats_.TutorialFirst2Row;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "services/core/ServiceEvents.h"
 #include "shell/GameEvents.h"
+#include "shell/states/GameStateAction.h"
 #include "shell/states/GameStateLoadingInGame.h"
 #include "shell/states/ScreenStates.h"
 
@@ -37,7 +38,7 @@ std::unique_ptr<GameStateBase>& Game::runnerOf(GameState state) {
 }
 
 void Game::InitGameState() {
-    runnerOf(GameState::ACTION) = std::make_unique<GameStateBase>();
+    runnerOf(GameState::ACTION) = std::make_unique<GameStateAction>();
     runnerOf(GameState::SHOP) = std::make_unique<GameStateShop>();
     runnerOf(GameState::MAIN_MENU) = std::make_unique<GameStateMainMenu>();
 }

@@ -15,7 +15,8 @@ struct Factory::Pools {
     /// A pool that enters itself in the factory's list.
     template <class T>
     struct Pool : APool<T> {
-        Pool(Pools& pools, const Template<T>& recipe, int size) : APool<T>(recipe, size, Game::Instance->GetScene().Root()) {
+        Pool(Pools& pools, const Template<T>& recipe, int size)
+            : APool<T>(recipe, size, Game::Instance->GetScene().Root()) {
             pools.all.push_back(this);
         }
     };

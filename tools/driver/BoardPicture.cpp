@@ -22,7 +22,9 @@ constexpr std::string_view plainLetters = "abcdefijlmnopqstuvxyz";
 
 /// Moves the cells of the piece at `p` out of the picture and into `node`.
 void lift(BoardPicture& rows, char letter, Int2 p, PieceNode& node) {
-    if (p.y < 0 || p.y >= std::ssize(rows) || p.x < 0 || p.x >= std::ssize(rows[p.y]) || rows[p.y][p.x] != letter) return;
+    if (p.y < 0 || p.y >= std::ssize(rows) || p.x < 0 || p.x >= std::ssize(rows[p.y]) ||
+        rows[p.y][p.x] != letter)
+        return;
     rows[p.y][p.x] = '.';
     node.NodeConnects.push_back({p});
     for (const NodeDirection& direction : NodeDirections) lift(rows, letter, p + direction.Step, node);
@@ -33,7 +35,8 @@ const PieceData& dataFor(char letter, PieceShape shape) {
     const PieceData* data = all.GetData(PieceMask::Normal, shape);
     for (const auto& [kindLetter, kind] : kindLetters) {
         if (kindLetter != std::tolower(letter)) continue;
-        data = all.GetData(kind, kind == PieceMask::ChewingGum && shape == PieceShape::P2x2 ? PieceShape::Gum2x2 : shape);
+        data = all.GetData(
+            kind, kind == PieceMask::ChewingGum && shape == PieceShape::P2x2 ? PieceShape::Gum2x2 : shape);
         if (data) break;
     }
     if (!data) throw std::invalid_argument(std::string("No piece has the shape of ") + letter);
@@ -84,7 +87,8 @@ BoardPicture PictureOfBoard() {
             if (!piece || piece->IsHanging()) continue;
             char& letter = letters.try_emplace(piece, kindLetterOf(*piece)).first->second;
             if (!letter) letter = plainLetters[plainCount++ % plainLetters.size()];
-            row[x] = piece->CellColor() == CellLayerColor::COLOR2 ? static_cast<char>(std::toupper(letter)) : letter;
+            row[x] = piece->CellColor() == CellLayerColor::COLOR2 ? static_cast<char>(std::toupper(letter))
+                                                                  : letter;
         }
         if (!picture.empty() || row.find_first_not_of('.') != std::string::npos) picture.push_back(row);
     }

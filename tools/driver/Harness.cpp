@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TouchRouter.h"
+#include "shell/Game.h"
+#include "shell/states/GameStateAction.h"
 
 namespace zorvane {
 namespace {
@@ -49,6 +51,24 @@ void Harness::Step(int frames) {
         platform.clock.Advance(1.0 / 60);
         app.Frame(FrameTime);
     }
+}
+
+bool Harness::Settle() {
+    constexpr int patience = 120 * 60;
+    for (int frame = 0; frame < patience; ++frame) {
+        const auto* match = dynamic_cast<const GameStateAction*>(Game::Instance->StateRunner());
+        if (!match || match->IsSettled()) return true;
+        Step();
+    }
+    return false;
+}
+
+void Harness::Slide(Int2 cell, int columns) {
+    const Float2 from = Float2(cell) + 0.5f;
+    const Float2 to = from + Float2(columns, 0);
+    Down(from);
+    Move(to);
+    Up(to);
 }
 
 void Harness::Down(Float2 point) {

@@ -30,11 +30,15 @@ public:
 
     void Step(int frames = 1);
     void Wait(float seconds) { Step(RoundToInt(seconds / FrameTime)); }
+    /// Runs frames until no turn is running and its spawn is done. False when two minutes were not enough.
+    bool Settle();
 
     /// Each is one frame with that touch, in board units.
     void Down(Float2 point);
     void Move(Float2 point);
     void Up(Float2 point);
+    /// Takes the block in `cell`, drags it sideways and lets go.
+    void Slide(Int2 cell, int columns);
 
     /// Touches the middle of a button or field that `Buttons` lists. False when there is none. A line
     /// break in a label may be given as a space, or as a backslash and an n.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/BoardManager.h"
 #include "driver/Harness.h"
 #include "screens/stack/UIManager.h"
 #include "shell/SinglePlayStatistics.h"
@@ -11,6 +12,20 @@ namespace zorvane {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+Json pieces(const BoardManager& board) {
+    Json list = Json::array();
+    for (const PiecePtr& piece : board.Pieces()) {
+        Json cells = Json::array();
+        for (int i = 0; i < piece->BlockCount(); ++i)
+            cells.push_back({piece->CellOf(i).x, piece->CellOf(i).y});
+        list.push_back({{"mask", ValueOf(piece->Mask())},
+                        {"color", ValueOf(piece->CellColor())},
+                        {"hanging", piece->IsHanging()},
+                        {"cells", cells}});
+    }
+    return list;
+}
 
 Json hints(const SinglePlayStatistics& stats) {
     Json codes = Json::array();
@@ -37,7 +52,7 @@ Json ReportState(const Harness& game) {
         {"playing", stats.IsPlaying},
         {"mode", NameOf(stats.GameMode)},
         {"difficulty", NameOf(stats.GameDifficult)},
-        {"pieces", Json::array()},
+        {"pieces", pieces(*global.BoardMgr)},
         {"hints", hints(stats)},
         {"screens", screens(*global.UIMgr)},
         {"buttons", game.Buttons()},

@@ -20,8 +20,12 @@ inline constexpr float DesignBoardLift = 34;
 SpriteRenderer& AddSprite(SceneObject& parent, std::string_view sprite, SortingLayer layer, int order = 0);
 
 void LoadTuning(Assets& assets);
+void LoadThemes(const Assets& assets);
+void LoadLevels(const Assets& assets);
 /// The camera, the background and the empty board.
 void AssembleView(SceneObject& root);
+/// The templates of cells, layers and piece sprites.
+void AssemblePieces(SceneObject& root);
 void AssembleSound(SceneObject& root);
 /// The services' settings, and those of them that are scene objects.
 void AssembleServices(SceneObject& stage);

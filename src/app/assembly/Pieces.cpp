@@ -24,7 +24,8 @@ BoxCollider& addBlockCollider(SceneObject& object) {
 }
 
 TrailRenderer& addTrail(SceneObject& object) {
-    auto& trail = object.AddChild("Trail", false).Add<TrailRenderer>(object.GetScene().GetAssets().GetSprite("board/trail"));
+    auto& trail = object.AddChild("Trail", false)
+                      .Add<TrailRenderer>(object.GetScene().GetAssets().GetSprite("board/trail"));
     trail.Sort(SortingLayers::UnderBlock, 1);
     trail.Lifetime = 0.16f;
     return trail;

@@ -28,11 +28,13 @@ ICellLayer& Cell::AddSprLayer(LayerType type, CellLayerMask mask, LayerTextureId
     return place(Global::Instance->Factory->GetSprLayer(type), type, mask, id, color);
 }
 
-ICellLayer& Cell::AddWholeSprLayer(LayerType type, CellLayerMask mask, LayerTextureId id, CellLayerColor color) {
+ICellLayer& Cell::AddWholeSprLayer(LayerType type, CellLayerMask mask, LayerTextureId id,
+                                   CellLayerColor color) {
     return place(Global::Instance->Factory->GetWholeLayer(), type, mask, id, color);
 }
 
-ICellLayer& Cell::place(ICellLayer& layer, LayerType type, CellLayerMask mask, LayerTextureId id, CellLayerColor color) {
+ICellLayer& Cell::place(ICellLayer& layer, LayerType type, CellLayerMask mask, LayerTextureId id,
+                        CellLayerColor color) {
     layer.SetData(type, mask, id, color);
     layer.SetOrder(layerOrder(&layer) + OrderStep * insert(layer));
     return layer;
@@ -43,7 +45,8 @@ int Cell::insert(ICellLayer& layer) {
     layer.Object().Local.Position = {0, 0};
     layer.SetLayer(SortingLayers::Block);
     layer.SetParentCell(*this);
-    const auto at = layers_.insert(std::ranges::lower_bound(layers_, layerOrder(&layer), {}, layerOrder), &layer);
+    const auto at =
+        layers_.insert(std::ranges::lower_bound(layers_, layerOrder(&layer), {}, layerOrder), &layer);
     return static_cast<int>(at - layers_.begin());
 }
 
@@ -74,7 +77,8 @@ void Cell::RemoveLayer(LayerType type, bool callEvent) {
 
 void Cell::RemoveLayer(CellLayerMask mask, bool callEvent) {
     const std::size_t before = layers_.size();
-    while (ICellLayer* layer = lowest([=](const ICellLayer& it) { return HasAll(mask, it.Mask); })) RemoveLayer(*layer);
+    while (ICellLayer* layer = lowest([=](const ICellLayer& it) { return HasAll(mask, it.Mask); }))
+        RemoveLayer(*layer);
     if (layers_.size() < before && callEvent) OnRemoveCellLayer.Raise(LayerType::None, mask);
 }
 

@@ -6,7 +6,8 @@
 
 namespace zorvane {
 
-/// One square of the board: a stack of layers, sorted by type from the bottom up. Queries find the lowest match.
+/// One square of the board: a stack of layers, sorted by type from the bottom up. Queries find the lowest
+/// match.
 class Cell : public MonoPoolable {
 public:
     /// From a cell's coordinates to its middle.
@@ -48,7 +49,8 @@ public:
     void Hide() { SetActive(false); }
 
 private:
-    ICellLayer& place(ICellLayer& layer, LayerType type, CellLayerMask mask, LayerTextureId id, CellLayerColor color);
+    ICellLayer& place(ICellLayer& layer, LayerType type, CellLayerMask mask, LayerTextureId id,
+                      CellLayerColor color);
     int insert(ICellLayer& layer);
     template <class Test>
     ICellLayer* lowest(Test test) const;

@@ -29,7 +29,8 @@ ICellLayer* blockAt(Float2 point) {
     std::array<BoxCollider*, 20> hits{};
     ICellLayer* best = nullptr;
     std::pair<bool, float> bestRank;
-    for (const BoxCollider* hit : CollidersAt(Global::Instance->GCamera->GetScene(), point, ObjectLayers::Piece, hits)) {
+    for (const BoxCollider* hit :
+         CollidersAt(Global::Instance->GCamera->GetScene(), point, ObjectLayers::Piece, hits)) {
         auto* layer = hit->Object().Get<ICellLayer>();
         if (!layer || !layer->GetPiece()) continue;
         const std::pair rank(!layer->GetPiece()->CanMove(), LengthSquared(hit->Object().Position() - point));
@@ -81,11 +82,13 @@ void BoardTouch::cancel() {
 }
 
 bool BoardTouch::isSwipeDown(Float2 screen) const {
-    // What rounding takes away on the way through the camera must not decide a swipe that is just on the limit.
+    // What rounding takes away on the way through the camera must not decide a swipe that is just on the
+    // limit.
     constexpr float slack = 1e-4f;
     const Float2 travel = toWorld(screen) - tapDownPos_;
-    return Global::Instance->Host->clock.RealTime() - timeStartTap_ <= SwipeDownMaxTime + slack && travel.y < 0 &&
-           Length(travel) + slack >= SwipeDownMinDistance && -travel.y + slack >= SwipeDownYXRatio * std::abs(travel.x);
+    return Global::Instance->Host->clock.RealTime() - timeStartTap_ <= SwipeDownMaxTime + slack &&
+           travel.y < 0 && Length(travel) + slack >= SwipeDownMinDistance &&
+           -travel.y + slack >= SwipeDownYXRatio * std::abs(travel.x);
 }
 
 }  // namespace zorvane

@@ -14,7 +14,8 @@ void ChewingGumPiece::onCreated() {
 
 void ChewingGumPiece::onReshaped() {
     const PieceShape outline = node_.Outline();
-    static_cast<ChewingGumDisplay&>(*display_).UpdateShape(outline == PieceShape::P2x2 ? PieceShape::Gum2x2 : outline);
+    static_cast<ChewingGumDisplay&>(*display_).UpdateShape(outline == PieceShape::P2x2 ? PieceShape::Gum2x2
+                                                                                       : outline);
 }
 
 void ChewingGumPiece::onAfterDropPieceStep() {
@@ -34,7 +35,8 @@ bool ChewingGumPiece::trySag(int bottom) {
     const PieceNodeConnect top = node_.NodeConnects[topOfColumn(bottom)];
     const int beside = top.IndexNodeRight >= 0 ? top.IndexNodeRight : top.IndexNodeLeft;
 
-    // When the column hangs from the very bottom of the other one, it can only sink by pulling that block over.
+    // When the column hangs from the very bottom of the other one, it can only sink by pulling that block
+    // over.
     const bool pullsOver = beside >= 0 && node_.NodeConnects[beside].IndexNodeDown < 0;
     if (pullsOver && node_.NodeConnects[beside].IndexNodeUp < 0) return false;
 

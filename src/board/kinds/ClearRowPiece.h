@@ -24,7 +24,9 @@ public:
 
     void CheckDestroy(std::uint64_t& rowCheck, std::uint64_t& nextClearPieceCheck) override;
     void Shatter() override;
-    LayerTextureId GetTextureId(const PieceNodeConnect& /*block*/) const override { return LayerTextureId::Clear; }
+    LayerTextureId GetTextureId(const PieceNodeConnect& /*block*/) const override {
+        return LayerTextureId::Clear;
+    }
 };
 
 /// One block of a broken rocket: it clears the rows of the others, wherever they have got to.
@@ -36,7 +38,9 @@ public:
     void AddLinkedPiece(Piece& piece) { linkedPiece_.emplace_back(piece); }
 
     void CheckDestroy(std::uint64_t& rowCheck, std::uint64_t& nextClearPieceCheck) override;
-    LayerTextureId GetTextureId(const PieceNodeConnect& /*block*/) const override { return LayerTextureId::ClearSingle; }
+    LayerTextureId GetTextureId(const PieceNodeConnect& /*block*/) const override {
+        return LayerTextureId::ClearSingle;
+    }
 
 private:
     std::vector<Handle<Piece>> linkedPiece_;

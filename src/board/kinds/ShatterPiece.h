@@ -4,13 +4,15 @@
 
 namespace zorvane {
 
-/// The hammer, earned by a row of one colour. Cleared, it breaks every piece of its colour into single blocks.
-/// `Extras` is 1 while it is booked for the next spawn and not yet on the board.
+/// The hammer, earned by a row of one colour. Cleared, it breaks every piece of its colour into single
+/// blocks. `Extras` is 1 while it is booked for the next spawn and not yet on the board.
 class ShatterPiece : public Piece {
 public:
     using Piece::Piece;
 
-    LayerTextureId GetTextureId(const PieceNodeConnect& /*block*/) const override { return LayerTextureId::ShatterSpr1111; }
+    LayerTextureId GetTextureId(const PieceNodeConnect& /*block*/) const override {
+        return LayerTextureId::ShatterSpr1111;
+    }
 
 private:
     void onDoneDropPieceTier1() override;

@@ -34,7 +34,8 @@ bool ShatterWhitePiece::Drop() {
 }
 
 bool ShatterWhitePiece::PreRemovePoint(Int2 /*point*/) {
-    for (int block = 0; block < BlockCount(); ++block) playStats_.RequestShatterColumn |= LineBit(CellOf(block).x);
+    for (int block = 0; block < BlockCount(); ++block)
+        playStats_.RequestShatterColumn |= LineBit(CellOf(block).x);
     Destroy(true);
     return true;
 }
@@ -69,7 +70,8 @@ void ShatterWhitePiece::crush(const std::vector<PiecePtr>& victims, bool stompFi
     const float windUp = stompFirst ? fxConfig_.ShatterWhiteAnimTime : 0;
     if (stompFirst) WholeDisplay()->SprDisplay().ShowCustomAnim(CustomAnim::ShatterWhite, 0);
     playStats_.RequestDropPieces = true;
-    playStats_.ExtraShatterWhiteTime = std::max(playStats_.ExtraShatterWhiteTime, fxConfig_.DelayShatterPiece + windUp);
+    playStats_.ExtraShatterWhiteTime =
+        std::max(playStats_.ExtraShatterWhiteTime, fxConfig_.DelayShatterPiece + windUp);
 
     for (const PiecePtr& victim : victims) {
         if (stompFirst) {
@@ -82,7 +84,8 @@ void ShatterWhitePiece::crush(const std::vector<PiecePtr>& victims, bool stompFi
 }
 
 void ShatterWhitePiece::stompAfter(float delay) {
-    Game::Instance->StartRoutine(DelayFunc(delay, [&gameE = gameE_] { gameE.RequestPlaySFX.Raise(SoundID::HEAVY_STOMP); }));
+    Game::Instance->StartRoutine(
+        DelayFunc(delay, [&gameE = gameE_] { gameE.RequestPlaySFX.Raise(SoundID::HEAVY_STOMP); }));
 }
 
 }  // namespace zorvane

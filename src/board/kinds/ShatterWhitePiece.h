@@ -14,11 +14,15 @@ public:
     bool Drop() override;
     void Destroy(bool inGameDestroy) override;
     void OnSpawnFromSave() override { firstDrop_ = ignoreNextSound_ = false; }
-    LayerTextureId GetTextureId(const PieceNodeConnect& /*block*/) const override { return LayerTextureId::ShatterSpr1111; }
+    LayerTextureId GetTextureId(const PieceNodeConnect& /*block*/) const override {
+        return LayerTextureId::ShatterSpr1111;
+    }
 
 private:
     void onCreated() override;
-    CellLayerColor OverrideLayerColor(CellLayerColor /*color*/) const override { return CellLayerColor::WHITE; }
+    CellLayerColor OverrideLayerColor(CellLayerColor /*color*/) const override {
+        return CellLayerColor::WHITE;
+    }
     CellLayerColor GetShatterColor(int block) const override;
     bool PreRemovePoint(Int2 point) override;
 

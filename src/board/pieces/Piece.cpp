@@ -134,7 +134,8 @@ void Piece::CleanUp(bool inGameDestroy) {
     boardMgr_.RemovePieceFromList(*this);
     subscriptions_.Clear();
     if (inGameDestroy) {
-        std::erase_if(savedBoard().Pieces, [this](const PieceSave& saved) { return saved.Keeper == serial_; });
+        std::erase_if(savedBoard().Pieces,
+                      [this](const PieceSave& saved) { return saved.Keeper == serial_; });
     }
     display_->CleanUp();
     display_.reset();

@@ -54,8 +54,8 @@ class Piece : public Tracked, public std::enable_shared_from_this<Piece> {
 public:
     /// Builds the kind that the mask names exactly; any other mask gives a plain piece.
     static PiecePtr SpawnPiece(const PieceSetup& setup);
-    static PiecePtr SpawnPiece(const PieceData& data, Int2 position, CellLayerColor color, bool isHanging = false,
-                               bool addToBoard = true);
+    static PiecePtr SpawnPiece(const PieceData& data, Int2 position, CellLayerColor color,
+                               bool isHanging = false, bool addToBoard = true);
 
     template <class Kind>
     static std::shared_ptr<Kind> Create(const PieceSetup& setup) {

@@ -9,7 +9,8 @@ void Piece::removeBlocks(Int2 point, IsRemoved isRemoved) {
     if (BlockCount() == 1) return Destroy(true);
 
     for (int block = 0; block < BlockCount(); ++block) {
-        if (!isRemoved(CellOf(block))) SpawnPiece(*prefabRef_.Piece1x1Data, CellOf(block), GetShatterColor(block));
+        if (!isRemoved(CellOf(block)))
+            SpawnPiece(*prefabRef_.Piece1x1Data, CellOf(block), GetShatterColor(block));
     }
     Destroy(true);
     AfterRemovePoint(point);
@@ -32,7 +33,8 @@ std::vector<PiecePtr> Piece::breakInto(const PieceData& single) {
     ShatterAnim();
     std::vector<PiecePtr> singles;
     singles.reserve(BlockCount());
-    for (int block = 0; block < BlockCount(); ++block) singles.push_back(SpawnPiece(single, CellOf(block), GetShatterColor(block)));
+    for (int block = 0; block < BlockCount(); ++block)
+        singles.push_back(SpawnPiece(single, CellOf(block), GetShatterColor(block)));
     Destroy(true);
     OnShatter.Raise(singles);
     return singles;

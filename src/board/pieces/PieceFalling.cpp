@@ -23,7 +23,8 @@ int Piece::travel(int step) {
     if (distance <= 0) return 0;
 
     position_.y += distance * step;
-    for (int block = 0; block < BlockCount(); ++block) boardMgr_[CellOf(block)].MoveLayerAnim(*display_->CellLayers()[block]);
+    for (int block = 0; block < BlockCount(); ++block)
+        boardMgr_[CellOf(block)].MoveLayerAnim(*display_->CellLayers()[block]);
     return distance;
 }
 

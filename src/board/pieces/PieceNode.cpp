@@ -11,12 +11,15 @@ constexpr int OutlineSize = 3;
 
 /// Three rows of three bits, the top row first. Within a row the leftmost cell is the highest bit.
 constexpr std::pair<unsigned, PieceShape> outlines[] = {
-    {0b000'000'100, PieceShape::P1x1},  {0b000'100'100, PieceShape::P1x2},  {0b100'100'100, PieceShape::P1x3},
-    {0b000'000'110, PieceShape::P2x1},  {0b000'110'110, PieceShape::P2x2},  {0b000'000'111, PieceShape::P3x1},
-    {0b000'100'110, PieceShape::L1},    {0b000'010'110, PieceShape::L2},    {0b000'110'010, PieceShape::L3},
-    {0b000'110'100, PieceShape::L4},    {0b100'100'110, PieceShape::GumL1}, {0b010'010'110, PieceShape::GumL2},
-    {0b110'010'010, PieceShape::GumL3}, {0b110'100'100, PieceShape::GumL4}, {0b100'110'010, PieceShape::GumZ1},
-    {0b010'110'100, PieceShape::GumZ2}, {0b100'110'100, PieceShape::GumT1}, {0b010'110'010, PieceShape::GumT2},
+    {0b000'000'100, PieceShape::P1x1},  {0b000'100'100, PieceShape::P1x2},
+    {0b100'100'100, PieceShape::P1x3},  {0b000'000'110, PieceShape::P2x1},
+    {0b000'110'110, PieceShape::P2x2},  {0b000'000'111, PieceShape::P3x1},
+    {0b000'100'110, PieceShape::L1},    {0b000'010'110, PieceShape::L2},
+    {0b000'110'010, PieceShape::L3},    {0b000'110'100, PieceShape::L4},
+    {0b100'100'110, PieceShape::GumL1}, {0b010'010'110, PieceShape::GumL2},
+    {0b110'010'010, PieceShape::GumL3}, {0b110'100'100, PieceShape::GumL4},
+    {0b100'110'010, PieceShape::GumZ1}, {0b010'110'100, PieceShape::GumZ2},
+    {0b100'110'100, PieceShape::GumT1}, {0b010'110'010, PieceShape::GumT2},
 };
 
 }  // namespace

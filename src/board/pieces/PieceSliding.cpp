@@ -59,7 +59,8 @@ bool Piece::MouseUp(Float2 /*touch*/) {
     boardMgr_.Pushes().Commit();
     display_->PieceDropped();
     gameE_.OnPieceSlideForTracking.Raise(playStats_, *this);
-    for (int order = 0; order < GameEvents::MaxOrderOnPieceDropped; ++order) gameE_.OnPieceDropped.Raise(*this, order);
+    for (int order = 0; order < GameEvents::MaxOrderOnPieceDropped; ++order)
+        gameE_.OnPieceDropped.Raise(*this, order);
     return true;
 }
 

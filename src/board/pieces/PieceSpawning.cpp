@@ -8,7 +8,8 @@
 
 namespace zorvane {
 
-PieceSetup PieceSetup::From(const PieceData& data, Int2 position, CellLayerColor color, bool isHanging, bool addToBoard) {
+PieceSetup PieceSetup::From(const PieceData& data, Int2 position, CellLayerColor color, bool isHanging,
+                            bool addToBoard) {
     const PieceNode& node = Global::Instance->PieceDataHlp->GetPieceNode(data);
     return {data.Mask, data.PackedMask, node, position, color, isHanging, addToBoard};
 }
@@ -25,7 +26,8 @@ PiecePtr Piece::SpawnPiece(const PieceSetup& setup) {
     }
 }
 
-PiecePtr Piece::SpawnPiece(const PieceData& data, Int2 position, CellLayerColor color, bool isHanging, bool addToBoard) {
+PiecePtr Piece::SpawnPiece(const PieceData& data, Int2 position, CellLayerColor color, bool isHanging,
+                           bool addToBoard) {
     return SpawnPiece(PieceSetup::From(data, position, color, isHanging, addToBoard));
 }
 

@@ -9,8 +9,8 @@ namespace zorvane {
 class BoardManager;
 class Piece;
 
-/// The rule by which a dragged piece shoves the pieces in its way, and they shove those in theirs. A lock or the
-/// edge of the board stops the whole chain.
+/// The rule by which a dragged piece shoves the pieces in its way, and they shove those in theirs. A lock or
+/// the edge of the board stops the whole chain.
 class PushThrough {
 public:
     explicit PushThrough(const BoardManager& board);

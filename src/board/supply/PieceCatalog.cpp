@@ -18,7 +18,8 @@ void readBlocks(BlockGrid& grid, const DataNode& picture) {
         const DataNode& row = rows[grid.Height() - 1 - y];
         const std::string cells = row.Text();
         if (std::ssize(cells) != grid.Width()) row.Fail("is not as wide as the first row");
-        for (int x = 0; x < grid.Width(); ++x) grid.At(x, y) = cells[x] == '#' ? LayerType::Normal : LayerType::None;
+        for (int x = 0; x < grid.Width(); ++x)
+            grid.At(x, y) = cells[x] == '#' ? LayerType::Normal : LayerType::None;
     }
 }
 
@@ -27,7 +28,8 @@ PieceSpawnData readSpawnData(const DataNode& data) {
     for (const DataNode& range : data.Items()) {
         spawnData.PointRanges.push_back(range["from"].Float());
         const std::vector<float> odds = range["odds"].Floats(range["odds"].Items().size());
-        if (std::abs(std::accumulate(odds.begin(), odds.end(), 0.0f) - 1) > 1e-3f) range["odds"].Fail("must add up to 1");
+        if (std::abs(std::accumulate(odds.begin(), odds.end(), 0.0f) - 1) > 1e-3f)
+            range["odds"].Fail("must add up to 1");
         spawnData.Entries.push_back({odds});
     }
     if (spawnData.Entries.empty()) data.Fail("is empty");

@@ -71,7 +71,8 @@ void PieceCollection::InheritLastTurnData() {
     const auto& history = Global::Instance->PlayStats->LastPieceSpawnTurn;
     for (auto* entries : {&HelpPieces, &HardPieces}) {
         for (TimedPiece& entry : *entries) {
-            if (const auto last = history.find(entry.Data); last != history.end()) entry.LastTurn = last->second;
+            if (const auto last = history.find(entry.Data); last != history.end())
+                entry.LastTurn = last->second;
         }
     }
 }

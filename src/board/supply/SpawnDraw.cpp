@@ -21,7 +21,8 @@ void SpawnDraw::LoadLevel(LevelData& level) {
 }
 
 bool SpawnDraw::add(const PieceData* data) {
-    if (data) drawn_.push_back({data, chance_.Range(0, 2) == 0 ? CellLayerColor::COLOR1 : CellLayerColor::COLOR2});
+    if (data)
+        drawn_.push_back({data, chance_.Range(0, 2) == 0 ? CellLayerColor::COLOR1 : CellLayerColor::COLOR2});
     return data != nullptr;
 }
 
@@ -71,7 +72,8 @@ int SpawnDraw::drawCount() {
         sum += odds[k];
         if (sum > draw) count = k + 2;
     }
-    if (playStats_.RequestNumberOfPieceSpawn > 0) count = std::exchange(playStats_.RequestNumberOfPieceSpawn, 0);
+    if (playStats_.RequestNumberOfPieceSpawn > 0)
+        count = std::exchange(playStats_.RequestNumberOfPieceSpawn, 0);
 
     if (count == 2) ++playStats_.NumberOfSpawn2Pieces;
     if (count == 3) ++playStats_.NumberOfSpawn3Pieces;
@@ -91,8 +93,10 @@ void SpawnDraw::addFixedPieces() {
 
     const PieceCollection& collection = Collection();
     if (playStats_.HighestPiecesPos >= collection.HeightRequire && delayEmergencyCount_ <= 0 &&
-        static_cast<float>(spawnedEmergency_) < collection.EmergencyCount && !collection.EmergencyPieces.empty()) {
-        delayEmergencyCount_ = chance_.Range(collection.MinDelayUntilNextEmergency, collection.MaxDelayUntilNextEmergency);
+        static_cast<float>(spawnedEmergency_) < collection.EmergencyCount &&
+        !collection.EmergencyPieces.empty()) {
+        delayEmergencyCount_ =
+            chance_.Range(collection.MinDelayUntilNextEmergency, collection.MaxDelayUntilNextEmergency);
         ++spawnedEmergency_;
         add(collection.GetRandomEmergency());
     }

@@ -26,7 +26,8 @@ void SpawnGrid::Reset(int width, int height) {
 }
 
 bool SpawnGrid::Fits(const PieceData& data, Int2 at) const {
-    if (at.x < 0 || at.y < 0 || at.x + data.Width() > Width() || at.y + data.Height() > Height()) return false;
+    if (at.x < 0 || at.y < 0 || at.x + data.Width() > Width() || at.y + data.Height() > Height())
+        return false;
     for (int y = 0; y < data.Height(); ++y) {
         if (rows_[at.y + y] & cellsOfRow(data, y, at.x)) return false;
     }
@@ -35,7 +36,8 @@ bool SpawnGrid::Fits(const PieceData& data, Int2 at) const {
 
 int SpawnGrid::FullestRowWith(const PieceData& data, Int2 at) const {
     int most = 0;
-    for (int y = 0; y < data.Height(); ++y) most = std::max(most, std::popcount(rows_[at.y + y] | cellsOfRow(data, y, at.x)));
+    for (int y = 0; y < data.Height(); ++y)
+        most = std::max(most, std::popcount(rows_[at.y + y] | cellsOfRow(data, y, at.x)));
     return most;
 }
 

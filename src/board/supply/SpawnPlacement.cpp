@@ -37,7 +37,8 @@ void SpawnPlacement::LayOutStarters(std::span<const SpawnPieceData> pieces) {
 }
 
 std::optional<Int2> SpawnPlacement::findStarterPlace(const PieceData& data, int widthToCome, Int2& cursor) {
-    for (Int2 trial = cursor; trial.y < grid_.Height(); trial = {chance_.Range(0, MaxStarterGap + 1), trial.y + 1}) {
+    for (Int2 trial = cursor; trial.y < grid_.Height();
+         trial = {chance_.Range(0, MaxStarterGap + 1), trial.y + 1}) {
         if (const std::optional<Int2> place = tryStarterRow(data, widthToCome, trial)) {
             cursor = trial;
             return place;
@@ -85,7 +86,8 @@ void SpawnPlacement::findHangingPlaces(const PieceData& data, int lowering, bool
     const int rowLimit = grid_.Width() - Global::Instance->GConfig->BufferSlot;
     places_.clear();
     for (int column = 0; column < grid_.Width(); ++column) {
-        Int2 place{mirrored ? grid_.Width() - data.Width() - column : column, grid_.Height() - lowering - data.Height()};
+        Int2 place{mirrored ? grid_.Width() - data.Width() - column : column,
+                   grid_.Height() - lowering - data.Height()};
         if (!grid_.Fits(data, place)) continue;
         while (grid_.Fits(data, place + Int2(0, 1))) ++place.y;
         if (grid_.FullestRowWith(data, place) <= rowLimit) places_.push_back(place);

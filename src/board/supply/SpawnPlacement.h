@@ -14,7 +14,8 @@ class SpawnPlacement {
 public:
     /// From the floor up, loosely, and never completing a row.
     void LayOutStarters(std::span<const SpawnPieceData> pieces);
-    /// At the top, around the hammers that hang there already, and adds them to the blackboard's hanging pieces.
+    /// At the top, around the hammers that hang there already, and adds them to the blackboard's hanging
+    /// pieces.
     void Hang(std::span<const SpawnPieceData> pieces);
 
 private:

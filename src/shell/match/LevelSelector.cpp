@@ -29,7 +29,8 @@ constexpr int GoodGamesNeeded = 3;
 }  // namespace
 
 LevelSelector::LevelSelector() {
-    playStats_.GameDifficult = GameDifficult{std::clamp(prefs_.GetInt(KeyDifficulty), 0, ValueOf(GameDifficult::Normal))};
+    playStats_.GameDifficult =
+        GameDifficult{std::clamp(prefs_.GetInt(KeyDifficulty), 0, ValueOf(GameDifficult::Normal))};
     GameEvents& gameE = *Global::Instance->GameE;
     subscriptions_.Add(gameE.OnLevelEnd, this, &LevelSelector::onLevelEnd);
     subscriptions_.Add(gameE.OnPreLevelStart, this, &LevelSelector::onPreLevelStart);
@@ -68,10 +69,11 @@ void LevelSelector::onPreLevelStart() {
 LevelData& LevelSelector::GetLevel(GameMode mode, GameDifficult difficult, GameOption option) {
     const PrefabReference& levels = *Global::Instance->PrefabRef;
     const bool isNewbie = difficult == GameDifficult::Newbie;
-    if (HasAny(option, GameOption::MoveThrough)) return *(isNewbie ? levels.LevelMoveThroughNewbie : levels.LevelMoveThroughNormal);
+    if (HasAny(option, GameOption::MoveThrough))
+        return *(isNewbie ? levels.LevelMoveThroughNewbie : levels.LevelMoveThroughNormal);
     if (mode == GameMode::Gum) return *(isNewbie ? levels.LevelGumNewbie : levels.LevelGumNormal);
-    LevelData* const classic[] = {levels.LevelClassicNewbie, levels.LevelClassicShapeLearner, levels.LevelClassicMoreBlocks,
-                                  levels.LevelClassicNormal};
+    LevelData* const classic[] = {levels.LevelClassicNewbie, levels.LevelClassicShapeLearner,
+                                  levels.LevelClassicMoreBlocks, levels.LevelClassicNormal};
     return *classic[ValueOf(difficult)];
 }
 

@@ -25,12 +25,16 @@ constexpr float GumPopsAt = 0.5f;
 void throwOff(SceneObject& sprite, Float2 home) {
     Random& chance = sprite.GetScene().Chance;
     const Tween sequence = Tweens::Sequence(sprite);
-    for (const Tremor& tremor : tremors) sequence.Append(Tweens::Shake(sprite, TremorTime, tremor.strength, tremor.vibrato));
+    for (const Tremor& tremor : tremors)
+        sequence.Append(Tweens::Shake(sprite, TremorTime, tremor.strength, tremor.vibrato));
 
     const float side = chance.Range(0, 2) == 0 ? 1 : -1;
-    sequence.Append(Tweens::MoveX(sprite, home.x + side * chance.Range(3.0f, 7.0f), 0.8f).SetEase(Ease::OutCubic));
-    sequence.Insert(LeapAt, Tweens::MoveY(sprite, home.y + chance.Range(1.0f, 4.0f), 0.3f).SetEase(Ease::OutCubic));
-    sequence.Insert(PlungeAt, Tweens::MoveY(sprite, home.y - chance.Range(30.0f, 40.0f), 0.5f).SetEase(Ease::InCubic));
+    sequence.Append(
+        Tweens::MoveX(sprite, home.x + side * chance.Range(3.0f, 7.0f), 0.8f).SetEase(Ease::OutCubic));
+    sequence.Insert(LeapAt,
+                    Tweens::MoveY(sprite, home.y + chance.Range(1.0f, 4.0f), 0.3f).SetEase(Ease::OutCubic));
+    sequence.Insert(PlungeAt,
+                    Tweens::MoveY(sprite, home.y - chance.Range(30.0f, 40.0f), 0.5f).SetEase(Ease::InCubic));
 }
 
 }  // namespace
@@ -41,7 +45,9 @@ Routine LoseSequence() {
         if (const WholePieceDisplay* whole = piece->WholeDisplay()) {
             throwOff(whole->SprDisplay().Object(), piece->Position());
         } else if (piece->Is(PieceMask::ChewingGum)) {
-            Tweens::Sequence(Game::Instance->Object()).AppendInterval(GumPopsAt).OnComplete([piece] { piece->Destroy(false); });
+            Tweens::Sequence(Game::Instance->Object()).AppendInterval(GumPopsAt).OnComplete([piece] {
+                piece->Destroy(false);
+            });
         }
     }
     co_await Seconds(PlungeAt);

@@ -21,7 +21,8 @@ void ScoreManager::onDestroyPiece(const PieceDestroyData& data) {
     const int points = comboCount_ * data.TotalBlocks;
     playStats_.Score = SaturatingAdd(playStats_.Score, points);
     gameE_.OnScoreChange.Raise(points, playStats_.Score);
-    gameE_.OnComboStreak.Raise(ComboStreak{std::clamp(comboCount_ - 1, 0, ValueOf(ComboStreak::Impressive))}, comboCount_);
+    gameE_.OnComboStreak.Raise(ComboStreak{std::clamp(comboCount_ - 1, 0, ValueOf(ComboStreak::Impressive))},
+                               comboCount_);
 }
 
 void ScoreManager::onDoneDropPiece(int order) {

@@ -68,7 +68,8 @@ Routine TurnSequence::fall() {
         }
 
         gameE_.OnCompleteDropPieces.Raise(totalDropCount);
-        if (playStats_.ExtraShatterWhiteTime > 0) co_await Seconds(std::exchange(playStats_.ExtraShatterWhiteTime, 0));
+        if (playStats_.ExtraShatterWhiteTime > 0)
+            co_await Seconds(std::exchange(playStats_.ExtraShatterWhiteTime, 0));
     } while (playStats_.RequestDropPieces);
 }
 
@@ -84,7 +85,8 @@ void TurnSequence::dropSprites() {
 }
 
 Routine TurnSequence::clearRows() {
-    const float delay = fxConfig_.DelayPreDestroyPiece + std::exchange(playStats_.ExtraDelayPreDestroyPiece, 0);
+    const float delay =
+        fxConfig_.DelayPreDestroyPiece + std::exchange(playStats_.ExtraDelayPreDestroyPiece, 0);
     gameE_.OnPreDestroyPiece.Raise(boardMgr_.DestroyData(), delay);
     co_await Seconds(delay);
 
@@ -100,9 +102,11 @@ Routine TurnSequence::breakPieces() {
     if (colors != CellLayerColor::NONE) boardMgr_.ShatterPiece(colors);
 
     // A piece that goes with one column may ask for more.
-    while (playStats_.RequestDestroyColumn != 0) boardMgr_.DestroyColumn(std::exchange(playStats_.RequestDestroyColumn, 0));
+    while (playStats_.RequestDestroyColumn != 0)
+        boardMgr_.DestroyColumn(std::exchange(playStats_.RequestDestroyColumn, 0));
     const bool shattersColumns = playStats_.RequestShatterColumn != 0;
-    while (playStats_.RequestShatterColumn != 0) boardMgr_.ShatterColumn(std::exchange(playStats_.RequestShatterColumn, 0));
+    while (playStats_.RequestShatterColumn != 0)
+        boardMgr_.ShatterColumn(std::exchange(playStats_.RequestShatterColumn, 0));
 
     if (colors != CellLayerColor::NONE || shattersColumns) co_await Seconds(fxConfig_.DelayShatterPiece);
 }
@@ -145,7 +149,8 @@ void TurnSequence::endTurn() {
 
     gameE_.OnDoneDropPieceTier1.Raise();
     for (WholePieceDisplay* display : gameE_.OnDoneWholePieceCall) display->OnDoneDrop();
-    for (int order = 0; order < GameEvents::MaxOrderOnDoneDropPiece; ++order) gameE_.OnDoneDropPiece.Raise(order);
+    for (int order = 0; order < GameEvents::MaxOrderOnDoneDropPiece; ++order)
+        gameE_.OnDoneDropPiece.Raise(order);
 }
 
 }  // namespace zorvane

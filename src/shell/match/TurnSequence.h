@@ -7,8 +7,8 @@
 
 namespace zorvane {
 
-/// Everything that follows a move: pieces fall, rows clear, special pieces go off, and all that again until the
-/// board is still. Input is paused throughout.
+/// Everything that follows a move: pieces fall, rows clear, special pieces go off, and all that again until
+/// the board is still. Input is paused throughout.
 class TurnSequence {
 public:
     explicit TurnSequence(std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {}

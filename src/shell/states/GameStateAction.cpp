@@ -56,7 +56,8 @@ void GameStateAction::OnDeactive(GameState /*newState*/) {
 
 void GameStateAction::loadLevel() {
     checkUnlockTop();
-    levelMgr_.LoadLevel(LevelSelector::GetLevel(playStats_.GameMode, playStats_.GameDifficult, playStats_.GameOption));
+    levelMgr_.LoadLevel(
+        LevelSelector::GetLevel(playStats_.GameMode, playStats_.GameDifficult, playStats_.GameOption));
     saveData_.SetLastPlayedLevel(playStats_.GameMode);
     gameE_.RequestSaveGame.Raise();
 }
@@ -81,7 +82,8 @@ void GameStateAction::subscribe() {
     subscriptions_.Add(gameE_.RequestRestartLevel, this, &GameStateAction::RestartLevel);
     subscriptions_.Add(gameE_.RequestDropPieces, this, &GameStateAction::requestDropPieces);
     subscriptions_.Add(gameE_.RequestClearSave, this, &GameStateAction::clearSave);
-    subscriptions_.Add(gameE_.RequestStopPlayingAndGoHome, this, &GameStateAction::requestStopPlayingAndGoHome);
+    subscriptions_.Add(gameE_.RequestStopPlayingAndGoHome, this,
+                       &GameStateAction::requestStopPlayingAndGoHome);
 }
 
 void GameStateAction::checkUnlockTop() {
@@ -125,7 +127,8 @@ void GameStateAction::Update() {
 }
 
 void GameStateAction::spawnStep() {
-    if (std::ranges::any_of(playStats_.HangingPieces, &Piece::IsHanging) || playStats_.IgnoreSpawnPiece) return;
+    if (std::ranges::any_of(playStats_.HangingPieces, &Piece::IsHanging) || playStats_.IgnoreSpawnPiece)
+        return;
     if (playStats_.IgnoreSpawnPieceCount > 0) {
         --playStats_.IgnoreSpawnPieceCount;
         return;

@@ -11,8 +11,9 @@ namespace zorvane {
 
 class PlayerSaveData;
 
-/// The match: it starts one, fresh or from the save, brings new pieces after every turn, and ends it in a loss,
-/// a restart or the way home. One thing happens at a time: what is asked for during a turn waits for its end.
+/// The match: it starts one, fresh or from the save, brings new pieces after every turn, and ends it in a
+/// loss, a restart or the way home. One thing happens at a time: what is asked for during a turn waits for
+/// its end.
 class GameStateAction : public GameStateBase {
 public:
     static constexpr std::string_view KEY_SHOW_TUTO_UNLOCK_TOP = "KEY_SHOW_TUTO_UNLOCK_TOP";

@@ -1,5 +1,8 @@
 #include "shell/states/GameStateLoadingInGame.h"
 
+#include "board/BoardManager.h"
+#include "board/LevelManager.h"
+#include "board/pieces/PieceDataHelper.h"
 #include "engine/animation/Tweener.h"
 #include "engine/scene/Scene.h"
 #include "screens/stack/UIManager.h"
@@ -12,7 +15,9 @@
 #include "shell/save/PlayDataManager.h"
 #include "shell/save/ResourcesManager.h"
 #include "shell/save/SaveGameManager.h"
+#include "view/Factory.h"
 #include "view/sound/EventSoundManager.h"
+#include "view/themes/ThemeManager.h"
 
 namespace zorvane {
 
@@ -48,10 +53,15 @@ void GameStateLoadingInGame::createManagers() {
     global.SaveGameMgr = create<SaveGameManager>(/*useThreadSave*/ false);
     global.PlayDataMgr = create<PlayDataManager>();
     global.ResourcesMgr = create<ResourcesManager>();
+    global.ThemeMgr = create<ThemeManager>();
+    global.Factory = create<Factory>();
     global.SoundMgr = create<EventSoundManager>();
     global.ServiceMgr = create<ServiceManager>(*global.ServiceE, *global.ServiceDef);
     global.DailyBonusMgr = create<DailyBonusManager>();
     global.NotiMgr = create<NotificationManager>();
+    global.PieceDataHlp = create<PieceDataHelper>();
+    global.BoardMgr = create<BoardManager>();
+    global.LevelMgr = create<LevelManager>();
 }
 
 void GameStateLoadingInGame::initManagers() {
@@ -60,10 +70,15 @@ void GameStateLoadingInGame::initManagers() {
     global.SoundMgr->Init();
     global.SaveGameMgr->DoLoadSavedGame();
     global.ResourcesMgr->Init();
+    global.ThemeMgr->Init();
     game_.ActiveDelayInitialize(0);
     global.UIMgr->Init();
+    global.Factory->Init();
     game_.InitGameState();
     global.ServiceMgr->Init();
+    global.BoardMgr->Init();
+    global.PieceDataHlp->Init(*global.PrefabRef->DefaultCollection);
+    global.LevelMgr->Init();
 }
 
 void GameStateLoadingInGame::Update() {

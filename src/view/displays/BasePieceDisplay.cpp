@@ -9,12 +9,13 @@ namespace zorvane {
 
 namespace {
 
-constexpr PieceMask SupportWholeDisplay =
-    PieceMask::Lock | PieceMask::Clear | PieceMask::Shatter | PieceMask::ShatterWhite | PieceMask::ClearSingle;
+constexpr PieceMask SupportWholeDisplay = PieceMask::Lock | PieceMask::Clear | PieceMask::Shatter |
+                                          PieceMask::ShatterWhite | PieceMask::ClearSingle;
 
 }  // namespace
 
-std::unique_ptr<BasePieceDisplay> BasePieceDisplay::SelectDisplay(Piece& piece, std::span<ICellLayer* const> layers) {
+std::unique_ptr<BasePieceDisplay> BasePieceDisplay::SelectDisplay(Piece& piece,
+                                                                  std::span<ICellLayer* const> layers) {
     if (piece.Is(PieceMask::ChewingGum)) return std::make_unique<ChewingGumDisplay>(piece, layers);
     if (piece.Is(SupportWholeDisplay) || (piece.Mask() == PieceMask::Normal && piece.BlockCount() < 4)) {
         return std::make_unique<WholePieceDisplay>(piece, layers);
@@ -27,7 +28,8 @@ BasePieceDisplay::BasePieceDisplay(Piece& piece, std::span<ICellLayer* const> la
     const auto add = type == PieceDisplayType::Whole ? &Cell::AddWholeSprLayer : &Cell::AddSprLayer;
     for (int i = static_cast<int>(layers.size()); i < piece.BlockCount(); ++i) {
         const PieceNodeConnect& block = piece.Node().NodeConnects[i];
-        const LayerTextureId id = piece.Is(PieceMask::ChewingGum) ? LayerTextureId::SprChewingGum : piece.GetTextureId(block);
+        const LayerTextureId id =
+            piece.Is(PieceMask::ChewingGum) ? LayerTextureId::SprChewingGum : piece.GetTextureId(block);
         Cell& cell = (*Global::Instance->BoardMgr)[piece.CellOf(i)];
         cellLayers_.push_back(&(cell.*add)(block.Layer, CellLayerMask::Placeable, id, piece.CellColor()));
     }

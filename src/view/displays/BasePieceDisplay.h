@@ -13,12 +13,12 @@ class BaseIdleAnimFX;
 
 enum class PieceDisplayType { Fragment = 1, Whole = 2 };
 
-/// How one piece is seen. It puts a layer for each block into the board's cells; the piece changes its picture
-/// only through these operations.
+/// How one piece is seen. It puts a layer for each block into the board's cells; the piece changes its
+/// picture only through these operations.
 class BasePieceDisplay {
 public:
-    /// Gum is a blob; the special kinds and plain pieces of up to three blocks are drawn whole; the rest block by
-    /// block. Given `layers`, the display takes those over instead of placing its own.
+    /// Gum is a blob; the special kinds and plain pieces of up to three blocks are drawn whole; the rest
+    /// block by block. Given `layers`, the display takes those over instead of placing its own.
     static std::unique_ptr<BasePieceDisplay> SelectDisplay(Piece& piece, std::span<ICellLayer* const> layers);
 
     BasePieceDisplay(const BasePieceDisplay&) = delete;

@@ -41,7 +41,8 @@ void ChewingGumDisplay::UpdateShape(PieceShape shape) {
     shape_ = shape;
     ghost_.Settle(lowestPos());
     const auto& ghosts = Global::Instance->PrefabRef->Vobbin;
-    if (const auto found = ghosts.find(shape); found != ghosts.end()) ghost_.SetTexture(found->second.For(piece_.CellColor()));
+    if (const auto found = ghosts.find(shape); found != ghosts.end())
+        ghost_.SetTexture(found->second.For(piece_.CellColor()));
 }
 
 void ChewingGumDisplay::SetAlpha(float alpha) {

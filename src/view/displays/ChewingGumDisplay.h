@@ -8,8 +8,8 @@ namespace zorvane {
 class OuterGumQuad;
 class SprLayer;
 
-/// Draws a gum piece: four beads, and one blob around them. Every block carries a soft field that only the gum
-/// camera sees; at the end of each frame their sum is photographed for the blob's quad.
+/// Draws a gum piece: four beads, and one blob around them. Every block carries a soft field that only the
+/// gum camera sees; at the end of each frame their sum is photographed for the blob's quad.
 class ChewingGumDisplay : public FragmentPieceDisplay {
 public:
     ChewingGumDisplay(Piece& piece, std::span<ICellLayer* const> layers);

@@ -13,7 +13,9 @@ public:
     void UpdateTexture() override;
     void ChangeTexture(LayerTextureId id) override { forEachLayer(&ICellLayer::ChangeTexture, id); }
     void ChangeColor(CellLayerColor color, bool force) override;
-    void ChangeMaterial(const Material& material) override { forEachLayer(&ICellLayer::SetMaterial, material); }
+    void ChangeMaterial(const Material& material) override {
+        forEachLayer(&ICellLayer::SetMaterial, material);
+    }
     void SetSortingLayer(SortingLayer layer) override { forEachLayer(&ICellLayer::SetLayer, layer); }
     void SetOrder(int order) override { forEachLayer(&ICellLayer::SetOrder, order); }
     void SetAlpha(float alpha) override { forEachLayer(&ICellLayer::ChangeAlpha, alpha); }

@@ -14,7 +14,8 @@
 namespace zorvane {
 
 WholePieceDisplay::WholePieceDisplay(Piece& piece, std::span<ICellLayer* const> layers)
-    : BasePieceDisplay(piece, layers, PieceDisplayType::Whole), sprDisplay_(Global::Instance->Factory->GetSpriteSoftDisplay()) {
+    : BasePieceDisplay(piece, layers, PieceDisplayType::Whole),
+      sprDisplay_(Global::Instance->Factory->GetSpriteSoftDisplay()) {
     sprDisplay_.SetLayer(SortingLayers::Block);
     sprDisplay_.Object().SetPosition(piece.Position());
     ghost_.Settle(piece.Position());
@@ -154,7 +155,8 @@ void WholePieceDisplay::land(float fallHeight) {
         if (!first) continue;
         first->AddForceDown(under, strength);
         Piece* second = board.PieceAt(under + down);
-        if (second && second != first) second->AddForceDown(under + down, strength * fxConfig_.MaxForceDownNeighborScale);
+        if (second && second != first)
+            second->AddForceDown(under + down, strength * fxConfig_.MaxForceDownNeighborScale);
     }
     gameE_.OnCompletePieceAnimDrop.Raise(piece_);
 }

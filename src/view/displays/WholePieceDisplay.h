@@ -7,8 +7,8 @@
 
 namespace zorvane {
 
-/// Draws a piece as one jelly sprite, with a ghost and a trail. The sprite does not move with the cells: it jumps
-/// along with a drag, and falls when the turn says so.
+/// Draws a piece as one jelly sprite, with a ghost and a trail. The sprite does not move with the cells: it
+/// jumps along with a drag, and falls when the turn says so.
 class WholePieceDisplay : public BasePieceDisplay {
 public:
     WholePieceDisplay(Piece& piece, std::span<ICellLayer* const> layers);

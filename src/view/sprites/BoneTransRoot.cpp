@@ -47,11 +47,13 @@ float hump(float percent) {
 
 }  // namespace
 
-BoneTransRoot::BoneTransRoot(SceneObject& object, SkinnedSprite& sprRender) : Component(object), SprRender(sprRender) {
+BoneTransRoot::BoneTransRoot(SceneObject& object, SkinnedSprite& sprRender)
+    : Component(object), SprRender(sprRender) {
     for (int x = 0; x < Side; ++x) {
         const Bone* below = nullptr;
         for (int y = 0; y < Side; ++y) {
-            const Transform rest = below ? Transform{{1, 0}} : Transform{{static_cast<float>(x) + 0.5f, 0}, 90};
+            const Transform rest =
+                below ? Transform{{1, 0}} : Transform{{static_cast<float>(x) + 0.5f, 0}, 90};
             below = &(bones_[Side * x + y] = {rest, rest, below});
         }
     }
@@ -72,7 +74,8 @@ void BoneTransRoot::ApplyShape(PieceShape shape) {
     for (const Skin& skin : skins) {
         if (skin.shape != shape) continue;
         SprRender.Bones = {};
-        for (int slot = 0; slot < skin.count; ++slot) SprRender.Bones[slot] = &BoneAt(skin.bones[slot].x, skin.bones[slot].y);
+        for (int slot = 0; slot < skin.count; ++slot)
+            SprRender.Bones[slot] = &BoneAt(skin.bones[slot].x, skin.bones[slot].y);
     }
 }
 

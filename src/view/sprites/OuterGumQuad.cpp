@@ -9,16 +9,19 @@
 
 namespace zorvane {
 
-OuterGumQuad::OuterGumQuad(SceneObject& object, SpriteRenderer& meshRender) : MonoPoolable(object), MeshRender(meshRender) {}
+OuterGumQuad::OuterGumQuad(SceneObject& object, SpriteRenderer& meshRender)
+    : MonoPoolable(object), MeshRender(meshRender) {}
 
 OuterGumQuad::~OuterGumQuad() = default;
 
 void OuterGumQuad::Init() {
     Scene& scene = GetScene();
-    renderTex_ = std::make_unique<Texture>(scene.GetPlatform().display.GetRenderer(), TextureKind::Target, RenderSize);
+    renderTex_ =
+        std::make_unique<Texture>(scene.GetPlatform().display.GetRenderer(), TextureKind::Target, RenderSize);
     picture_ = {.Page = renderTex_.get(), .Bounds = {{0, 0}, GumSize}};
     MeshRender.Image = &picture_;
-    MeshRender.Surface.Parameters = Float4{scene.Chance.Range(0.0f, 1.0f), scene.Chance.Range(0.0f, 1.0f), 0, 0};
+    MeshRender.Surface.Parameters =
+        Float4{scene.Chance.Range(0.0f, 1.0f), scene.Chance.Range(0.0f, 1.0f), 0, 0};
 }
 
 void OuterGumQuad::OnOutOfPool() {

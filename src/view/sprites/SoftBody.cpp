@@ -73,7 +73,8 @@ bool SwayMotion::Step(BoneTransRoot& rig, const FXConfig& config, float dx, floa
     }
     if (!IsSwaying()) return false;
 
-    const float percent = EaseOutQuad(0, 1, std::max(0.0f, releaseTime_ - config.DelayBouncingX) / config.MaxBouncingXTime);
+    const float percent =
+        EaseOutQuad(0, 1, std::max(0.0f, releaseTime_ - config.DelayBouncingX) / config.MaxBouncingXTime);
     direction_ < 0 ? rig.ApplyMoveLeft(percent) : rig.ApplyMoveRight(percent);
     return true;
 }

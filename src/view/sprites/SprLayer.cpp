@@ -38,7 +38,8 @@ void SprLayer::RefreshColor() {
     const PrefabReference& prefabs = *Global::Instance->PrefabRef;
     const bool isGum = Id == LayerTextureId::SprChewingGum;
     SprRender.Image = isGum ? prefabs.ChewingGumSpr.For(ColorId) : prefabs.GetSprite(Id);
-    SprRender.Tint = (isGum ? White : Global::Instance->GFXConfig->GetCellLayerColor(ColorId)).WithAlpha(SprRender.Tint.a);
+    SprRender.Tint =
+        (isGum ? White : Global::Instance->GFXConfig->GetCellLayerColor(ColorId)).WithAlpha(SprRender.Tint.a);
 }
 
 void SprLayer::ChangeAlpha(float alpha) {
@@ -63,7 +64,8 @@ SceneObject* SprLayer::Picture() const {
 
 void SprLayer::constructBehavior() {
     BaseCellLayer::constructBehavior();
-    if (Type == LayerType::Normal || Type == LayerType::Background) Collider.SetEnabled(Type == LayerType::Normal);
+    if (Type == LayerType::Normal || Type == LayerType::Background)
+        Collider.SetEnabled(Type == LayerType::Normal);
 }
 
 void SprLayer::OnOutOfPool() {
@@ -72,7 +74,8 @@ void SprLayer::OnOutOfPool() {
     SprRender.Object().Layer = ObjectLayers::Default;
     SprRender.Tint = White;
     SprRender.Surface = Global::Instance->PrefabRef->SprDefaultMat;
-    dropAllSprite_ = Global::Instance->GameE->RequestDropAllSprite.Subscribe(this, &SprLayer::requestDropAllSprite);
+    dropAllSprite_ =
+        Global::Instance->GameE->RequestDropAllSprite.Subscribe(this, &SprLayer::requestDropAllSprite);
 }
 
 void SprLayer::OnReturnToPool() {

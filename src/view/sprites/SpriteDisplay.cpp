@@ -53,7 +53,8 @@ void SpriteDisplay::ActiveTrail(bool isActive) {
         TrailRender.Clear();
         TrailRender.SetActive(true);
     } else if (TrailRender.IsLive()) {
-        disableTrail_ = Object().StartRoutine(Korvel::Helper::DelayFunc(fadeTime, [this] { TrailRender.SetActive(false); }));
+        disableTrail_ = Object().StartRoutine(
+            Korvel::Helper::DelayFunc(fadeTime, [this] { TrailRender.SetActive(false); }));
     }
 }
 
@@ -73,7 +74,8 @@ void SpriteDisplay::OnReturnToPool() {
     Object().Detach();
     SprRender.Surface = Global::Instance->PrefabRef->SprDefaultMat;
     SprRender.Tint = White;
-    if (SpriteDisplay* child = std::exchange(childDisplay_, nullptr)) Global::Instance->Factory->ReturnSpriteDisplay(*child);
+    if (SpriteDisplay* child = std::exchange(childDisplay_, nullptr))
+        Global::Instance->Factory->ReturnSpriteDisplay(*child);
     if (BaseIdleAnimFX* fx = std::exchange(childFX_, nullptr)) fx->ReturnToPool();
     ImmediateDisableTrail();
 }

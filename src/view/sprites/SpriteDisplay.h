@@ -12,8 +12,8 @@ class TrailRenderer;
 enum class SprDisplayType { Normal, Soft };
 enum class CustomAnim { None, Stuck, Hint, ShatterWhite };
 
-/// A pooled sprite with a trail, which can carry a second sprite just behind it and an idle effect. By itself it
-/// is a piece's ghost or a highlight; `SpriteSoftDisplay` makes jelly of it.
+/// A pooled sprite with a trail, which can carry a second sprite just behind it and an idle effect. By itself
+/// it is a piece's ghost or a highlight; `SpriteSoftDisplay` makes jelly of it.
 class SpriteDisplay : public MonoPoolable {
 public:
     SpriteDisplay(SceneObject& object, SpriteRenderer& sprRender, TrailRenderer& trailRender)

@@ -10,13 +10,15 @@ namespace zorvane {
 namespace {
 
 constexpr std::pair<PieceShape, int> rigOfShape[] = {
-    {PieceShape::P1x1, 0}, {PieceShape::P1x2, 1}, {PieceShape::P2x1, 1}, {PieceShape::P1x3, 2}, {PieceShape::P3x1, 2},
-    {PieceShape::L1, 2},   {PieceShape::L2, 2},   {PieceShape::P2x2, 3}, {PieceShape::L3, 3},   {PieceShape::L4, 3},
+    {PieceShape::P1x1, 0}, {PieceShape::P1x2, 1}, {PieceShape::P2x1, 1}, {PieceShape::P1x3, 2},
+    {PieceShape::P3x1, 2}, {PieceShape::L1, 2},   {PieceShape::L2, 2},   {PieceShape::P2x2, 3},
+    {PieceShape::L3, 3},   {PieceShape::L4, 3},
 };
 
 }  // namespace
 
-SpriteSoftDisplay::SpriteSoftDisplay(SceneObject& object, SpriteRenderer& sprRender, TrailRenderer& trailRender, const Rigs& rootBones)
+SpriteSoftDisplay::SpriteSoftDisplay(SceneObject& object, SpriteRenderer& sprRender,
+                                     TrailRenderer& trailRender, const Rigs& rootBones)
     : SpriteDisplay(object, sprRender, trailRender), rootBones_(rootBones) {
     forceProcesses_.reserve(20);
 }
@@ -105,7 +107,8 @@ void SpriteSoftDisplay::Update() {
 }
 
 void SpriteSoftDisplay::stepPose(BoneTransRoot& rig, Float2 moved, float dt) {
-    // The stomp comes before all else; then falling, then sliding, and either of those ends a hint or a shudder.
+    // The stomp comes before all else; then falling, then sliding, and either of those ends a hint or a
+    // shudder.
     if (customAnim_ == CustomAnim::ShatterWhite) {
         sway_ = {};
     } else if (fall_.Step(rig, fxConfig_, moved.y, dt, ScaleYFactor)) {
@@ -126,10 +129,12 @@ void SpriteSoftDisplay::stepCustomAnim(BoneTransRoot& rig, float dt) {
             return rig.ApplyShatterWhite(customTimer_ / fxConfig_.ShatterWhiteAnimTime);
         case CustomAnim::Stuck:
             if (customTimer_ >= fxConfig_.MaxBouncingStuckTime) return StopCustomAnim(CustomAnim::Stuck);
-            return (rig.*stuckPose_)(Korvel::Helper::EaseOutQuad(0, 1, customTimer_ / fxConfig_.MaxBouncingStuckTime));
+            return (rig.*stuckPose_)(
+                Korvel::Helper::EaseOutQuad(0, 1, customTimer_ / fxConfig_.MaxBouncingStuckTime));
         case CustomAnim::Hint:
             // Below zero, the timer counts the pause between two hops.
-            if (customTimer_ >= fxConfig_.HintAnimTime) customTimer_ -= fxConfig_.HintAnimTime + fxConfig_.WaitHintAnimTime;
+            if (customTimer_ >= fxConfig_.HintAnimTime)
+                customTimer_ -= fxConfig_.HintAnimTime + fxConfig_.WaitHintAnimTime;
             return rig.ApplyHint(std::max(customTimer_, 0.0f) / fxConfig_.HintAnimTime, hintSide_);
     }
 }

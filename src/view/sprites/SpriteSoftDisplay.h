@@ -15,7 +15,8 @@ public:
     using Rigs = std::array<BoneTransRoot*, 4>;
 
     /// Its own renderer only holds the sprite until a rig is chosen.
-    SpriteSoftDisplay(SceneObject& object, SpriteRenderer& sprRender, TrailRenderer& trailRender, const Rigs& rootBones);
+    SpriteSoftDisplay(SceneObject& object, SpriteRenderer& sprRender, TrailRenderer& trailRender,
+                      const Rigs& rootBones);
 
     /// How hard it bounces.
     float ScaleYFactor = 1;

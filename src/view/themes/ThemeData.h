@@ -7,7 +7,8 @@ namespace zorvane {
 
 class Piece;
 
-/// The sprites that whole pieces are drawn with. `HL_` marks the highlight that shows where a piece should go.
+/// The sprites that whole pieces are drawn with. `HL_` marks the highlight that shows where a piece should
+/// go.
 struct ThemeData {
     SpritePair Spr1x1, Spr1x2, Spr2x1, Spr3x1;
     SpritePair Spr2x2_1, Spr2x2_2, Spr2x2_3, Spr2x2_4;  ///< The corners `L1` to `L4`.
