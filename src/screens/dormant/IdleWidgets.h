@@ -18,7 +18,7 @@ class RemainFruitEle : public Component {
 public:
     RemainFruitEle(SceneObject& object, SpriteRenderer& renderer) : Component(object), renderer_(renderer) {}
 
-    void SetSprite(const Sprite* sprite) { renderer_.Picture = sprite; }
+    void SetSprite(const Sprite* sprite) { renderer_.Image = sprite; }
 
 private:
     SpriteRenderer& renderer_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/BoardManager.h"
+#include "board/pieces/Piece.h"
 #include "engine/ui/Image.h"
 #include "screens/lessons/TutorialProgress.h"
 #include "screens/menus/ModeBackground.h"
@@ -134,7 +136,13 @@ void ActionScene::onSpawnNextPieces() {
 }
 
 bool ActionScene::hasFewMoves() const {
-    return false;
+    const bool isStackLow = playStats_.HighestPiecesPos <= config_.FewMoveTapHeight;
+    const int few = isStackLow ? config_.FewMoveTapShow : 0;
+    int movable = 0;
+    for (const auto& piece : Global::Instance->BoardMgr->Pieces()) {
+        if (!piece->IsHanging() && piece->CanMove() && ++movable > few) return false;
+    }
+    return true;
 }
 
 void ActionScene::Update() {

@@ -7,6 +7,8 @@
 #include "engine/base/Log.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/InputField.h"
+#include "ops/VeltraApp.h"
+#include "ops/backend/FeedbackManager.h"
 #include "screens/stack/SceneTemplate.h"
 #include "screens/stack/UIManager.h"
 #include "services/helpers/GameVersion.h"
@@ -97,6 +99,10 @@ void PopupFeedback::OnButtonOK() {
     if (!IsValidEmail(email)) return uiMgr_.PushScene(SceneTemplate::FeedBackEmailError);
     if (utf16Length(message) <= tooShort) return uiMgr_.PushScene(SceneTemplate::FeedBackMsgError);
 
+    FeedbackManager* sender = VeltraApp::Instance->GetFeedbackManager();
+    if (!sender) return uiMgr_.PushScene(SceneTemplate::FeedBackFail);
+
+    sender->PostFeedback(email, message, rate_, GameVersion::versionString);
     SceneBase::OnButtonOK();
     reportToRating();
 }

@@ -4,6 +4,8 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/base/Log.h"
+#include "ops/VeltraApp.h"
+#include "ops/analytics/AnalyticsManager.h"
 #include "screens/stack/UIManager.h"
 #include "shell/GameEvents.h"
 
@@ -25,6 +27,9 @@ void PopupRate::OnStarClick(int rating) {
         Tweens::Scale(*stars_[i], {1, 1}, 0.25f).SetUnscaled().OnComplete([this, i, rating] {
             onStarGrown(i, rating);
         });
+    }
+    if (AnalyticsManager* analytics = VeltraApp::Instance->GetAnalyticsManager()) {
+        analytics->TrackEventWithParameters("RATING", {{"rate", rating}});
     }
 }
 

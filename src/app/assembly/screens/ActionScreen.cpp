@@ -31,21 +31,15 @@ Image& addHighScore(SceneObject& row) {
     Text& highScore = AddText(pill, Lettering::Light, "0", {24, 0}, {100, 44});
     highScore.Style.Wraps = false;
     pill.Add<HighScoreUI>(highScore);
-    return AddImage(pill, "ui/cup_yellow", {-56, 2}, {60, 60});
-}
-
-/// A text on a dark pill of its own, hidden.
-Text& addBadge(SceneObject& parent, std::string_view text, Float2 position, Float2 size) {
-    SceneObject& badge = AddImage(parent, "ui/button_orange", position, size).Object();
-    badge.SetActive(false);
-    badge.Add<ZoomOutEnable>();
-    return badge.Add<Text>(StyleOf(parent, Lettering::Title), text);
+    return AddImage(pill, "ui/cup_yellow", {-54, 1}, {54, 54});
 }
 
 void addGravityCounter(SceneObject& root) {
     SceneObject& holder = AddBox(root, "Gravity", {0, BoardTop + 6}, {0, 0});
     holder.Local.Scale = Float2(0.6f);
-    Text& counter = addBadge(holder, "", {0, 0}, {270, 80});
+    SceneObject& badge = AddImage(holder, "ui/button_orange", {0, 0}, {270, 80}).Object();
+    badge.Add<ZoomOutEnable>();
+    auto& counter = badge.Add<Text>(StyleOf(root, Lettering::Title));
     counter.Style.Size = 44;
     counter.Style.Align.y = 0.62f;
     holder.Add<GravityTurnUI>(counter);

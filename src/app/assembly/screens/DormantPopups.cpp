@@ -32,7 +32,7 @@ struct Card : PopupFrame {
 };
 
 void addCoin(SceneObject& parent) {
-    const Card card(parent, "REWARD", "ui/coin", "");
+    const Card card(parent, "REWARD", "ui/coin", "0");
     Text& amount = card.Words;
     amount.Style = StyleOf(parent, Lettering::Heading);
     amount.Style.Size = 64;
@@ -52,7 +52,7 @@ void addCoin(SceneObject& parent) {
 }
 
 void addNotEnoughDiamond(SceneObject& parent) {
-    const Card card(parent, "NOT ENOUGH", "ui/coin", "You need a few more coins for that.");
+    const Card card(parent, "NOT ENOUGH", "ui/coin", "You need a few\nmore coins for that.");
     card.AddAcknowledgement(
         AddScreen<PopupNotEnoughDiamond>(card.Root, SceneType::POPUP_NOT_ENOUGH_DIAMOND, card.AddFigure()),
         "OK");
@@ -67,14 +67,14 @@ void addDailyBonus(SceneObject& parent) {
 }
 
 void addMissingStars(SceneObject& parent) {
-    const Card card(parent, "LOCKED", "ui/star", "Collect more stars to unlock this land.");
+    const Card card(parent, "LOCKED", "ui/star", "Collect more stars\nto unlock this land.");
     card.AddAcknowledgement(AddScreen<PopupNoticeSingleImg>(card.Root, SceneType::POPUP_NOTICE_SINGLE_IMG,
                                                             card.Title, card.Words, card.AddFigure()),
                             "OK");
 }
 
 void addSoftPermission(SceneObject& parent) {
-    const Card card(parent, "REMINDERS", "theme1/Spr1x1_2", "May we remind you when it is time to play?");
+    const Card card(parent, "REMINDERS", "theme1/Spr1x1_2", "May we remind you\nwhen it is time to play?");
     auto& popup =
         AddScreen<PopupSoftPermission>(card.Root, SceneType::POPUP_SOFT_PERMISSION_NOTIFICATION, card.Words);
     Bind(card.AddAnswer(Hue::Green, "SURE"), popup, &SceneBase::OnButtonOK);

@@ -29,12 +29,12 @@ InputField& addField(SceneObject& panel, const char* name, std::string_view prom
 }
 
 void addFeedback(SceneObject& parent) {
-    const PopupFrame frame(parent, "Feedback", "FEEDBACK", 730);
-    AddText(frame.Panel, Lettering::Body, "What could we do better?", frame.FromTop(26),
+    const PopupFrame frame(parent, "Feedback", "FEEDBACK", PopupFrame::FullHeight);
+    AddText(frame.Panel, Lettering::Heading, "What could we do better?", frame.FromTop(26),
             {PopupFrame::InnerWidth, 48});
     InputField& email = addField(frame.Panel, "Email", "Your email", frame.FromTop(112), TouchSize);
     InputField& message =
-        addField(frame.Panel, "Message", "Your message\n(more than 40 characters)", frame.FromTop(332), 320);
+        addField(frame.Panel, "Message", "Your message\n(more than 40 characters)", frame.FromTop(414), 484);
 
     auto& popup = AddScreen<PopupFeedback>(frame.Root, SceneType::POPUP_FEEDBACK, email, message);
     Bind(frame.AddAnswer(Hue::Green, "SEND"), popup, &SceneBase::OnButtonOK);

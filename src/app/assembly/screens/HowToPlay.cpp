@@ -14,20 +14,20 @@ struct Page {
 };
 
 constexpr Page Pages[] = {
-    {Topic::Slide, "Slide", "Drag a piece left or right. Everything falls, and a full row clears."},
-    {Topic::Drop, "Drop", "Nothing to slide? Swipe down or tap DROP. Don't let the pile reach the top!"},
-    {Topic::Combo, "Combos", "Clear several rows at once, or turn after turn, and the points multiply."},
-    {Topic::Lock, "Locks", "A locked piece won't slide. Fill its row to get rid of it."},
-    {Topic::Rocket, "Rockets", "Clear any row of a rocket, and it takes all three of its rows along."},
+    {Topic::Slide, "Slide", "Drag a piece left or right.\nThen everything falls,\nand full rows clear."},
+    {Topic::Drop, "Drop", "Nothing to slide?\nSwipe down or tap DROP.\nKeep the pile below the top!"},
+    {Topic::Combo, "Combos", "Clear several rows at once,\nor turn after turn,\nand the points multiply."},
+    {Topic::Lock, "Locks", "A locked piece won't slide.\nFill its row to get rid of it."},
+    {Topic::Rocket, "Rockets", "Clear any row of a rocket,\nand it takes all three\nof its rows along."},
     {Topic::Hammer, "Hammers",
      "A row of one colour earns a hammer. Clear it to shatter every piece of that colour."},
     {Topic::Heavy, "Heavy pieces",
-     "A heavy piece breaks whatever it lands on. Clear it to shatter its columns."},
-    {Topic::Gum, "Gum", "In Gum mode, soft pieces sag into any gap below them."},
+     "A heavy piece breaks whatever\nit lands on. Clear it\nto shatter its columns."},
+    {Topic::Gum, "Gum", "In Gum mode, soft pieces\nsag into any gap below them."},
 };
 
 constexpr int PageCount = std::size(Pages);
-constexpr Float2 PageSize{548, 570};
+constexpr Float2 PageSize{548, 660};
 
 ScrollRectSnap& addPages(SceneObject& parent) {
     SceneObject& view = AddBox(parent, "Pages", {0, 40}, PageSize);
@@ -38,9 +38,9 @@ ScrollRectSnap& addPages(SceneObject& parent) {
     for (const Page& page : Pages) {
         SceneObject& sheet =
             AddRect(scroll.Content(), "Page", RectLayout::At(Anchor::Left, position, PageSize));
-        AddText(sheet, Lettering::Heading, page.heading, {0, 252}, {480, 56});
-        AddIllustration(sheet, page.topic, {0, 46});
-        AddText(sheet, Lettering::Body, page.text, {0, -208}, {500, 128}).Style.Size = 30;
+        AddText(sheet, Lettering::Heading, page.heading, {0, 282}, {480, 72}).Style.Size = 56;
+        AddIllustration(sheet, page.topic, {0, 52});
+        AddText(sheet, Lettering::Body, page.text, {0, -216}, {520, 140});
         position.x += PageSize.x;
     }
     return view.Add<ScrollRectSnap>(scroll, PageCount);

@@ -115,7 +115,7 @@ Button& AddButton(SceneObject& parent, Hue hue, std::string label, Float2 positi
                   Click click) {
     Button& button = addBlankButton(parent, hue, label, position, size, click);
     Text& text = AddText(button.Object(), Lettering::Title, label, FaceCenter, size - Float2(44, 26));
-    text.Style.Size = 0.42f * size.y;
+    text.Style.Size = 0.46f * size.y;
     text.Style.ShadowInk = Hues[static_cast<int>(hue)].edge;
     return button;
 }

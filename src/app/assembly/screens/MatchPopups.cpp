@@ -21,7 +21,7 @@ struct ModeCard {
 
 constexpr ModeCard ModeCards[] = {
     {GameMode::Classic, Hue::Purple, "theme1/Spr2x2_1_2", "Slide the jellies,\nfill the rows"},
-    {GameMode::Gum, Hue::Orange, "gum/Vobbin2x2_Blue", "Soft pieces sag\ninto the gaps"},
+    {GameMode::Gum, Hue::Pink, "gum/VobbinT1_Blue", "Soft pieces sag\ninto the gaps"},
 };
 
 void addLevelSelect(SceneObject& parent) {
@@ -36,10 +36,9 @@ void addLevelSelect(SceneObject& parent) {
                                    {PopupFrame::InnerWidth, cardHeight});
         Text& name = LabelOf(button);
         name.Style.Size = 54;
-        *static_cast<RectLayout*>(name.Object().Get<RectTransform>()) =
-            RectLayout::Centered({76, 48}, {320, 64});
+        Pin(name.Object(), Anchor::Center, {76, 48});
         AddText(button.Object(), Lettering::Light, card.blurb, {76, -26}, {320, 76}).Style.Size = 28;
-        AddMascot(button.Object(), card.emblem, {-164, 6}, 62, 6);
+        AddImage(button.Object(), card.emblem, {-164, 6}, {128, 144}).Object().Local.Rotation = 6;
         button.Bind([&popup, mode = card.mode] { popup.OnModePress(mode); });
         position.y -= pitch;
     }
@@ -66,10 +65,11 @@ void addGameOver(SceneObject& parent) {
     Text& caption = AddText(frame.Panel, Lettering::Heading, "High Score", frame.FromTop(237), {310, 44});
     caption.Style.Size = 34;
     caption.Style.Ink = Color::Rgb(0x8A4308);
-    AddImage(frame.Panel, "ui/cup_yellow", frame.FromTop(322, -90), {64, 64});
-    Text& highScore = AddText(frame.Panel, Lettering::Heading, "0", frame.FromTop(322, 92), {270, 64});
+    for (const float x : {-130.0f, 130.0f})
+        AddImage(frame.Panel, "ui/cup_yellow", frame.FromTop(322, x), {60, 60});
+    Text& highScore = AddText(frame.Panel, Lettering::Heading, "0", frame.FromTop(322), {190, 64});
     highScore.Style.Size = 54;
-    highScore.Style.Align.x = 0;
+    highScore.Style.Wraps = false;
 
     SceneObject& row = AddBox(frame.Panel, "Buttons", frame.FromBottom(ButtonHeight / 2),
                               {PopupFrame::InnerWidth, ButtonHeight});
@@ -116,7 +116,7 @@ void addUnlock(SceneObject& parent) {
     Sway(piece, piece.Local.Position.x, 0, 2, 2.4f);
 
     Text& description = AddText(frame.Panel, Lettering::Body,
-                                "Well played! Now you can slide the pieces at the top before they fall.",
+                                "Well played! Now you can slide\nthe pieces at the top\nbefore they fall.",
                                 frame.FromTop(298), {PopupFrame::InnerWidth, 130});
     frame.AddAcknowledgement(
         AddScreen<PopupUnlock>(frame.Root, SceneType::POPUP_UNLOCK, frame.Title, description), "GREAT");

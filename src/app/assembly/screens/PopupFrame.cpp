@@ -21,7 +21,7 @@ SceneObject& addModalCanvas(SceneObject& parent, std::string name) {
     veil.Add<CanvasFadeIn>(veil.Add<CanvasGroup>()).Duration = 0.2f;
     auto& dimmer = veil.Add<Image>(&SpriteNamed(root, "basic/white"));
     dimmer.Fill = SpriteFill::Stretch;
-    dimmer.Tint = Color::Rgb(0x0E0728, 0.68f);
+    dimmer.Tint = Color::Rgb(0x170846, 0.74f);
     dimmer.BlocksTouches = true;
     return root;
 }

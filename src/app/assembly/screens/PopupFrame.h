@@ -19,6 +19,8 @@ Screen& AddScreen(SceneObject& root, SceneType type, Args&&... args) {
 class PopupFrame {
 public:
     static constexpr float Width = 620;
+    /// The tallest panel. Of two this tall, the upper one hides the other.
+    static constexpr float FullHeight = 894;
     /// What the panel's rim leaves of its width.
     static constexpr float InnerWidth = 532;
 

@@ -35,8 +35,7 @@ Toggle addSwitch(SceneObject& card, const char* name, std::string_view icon, flo
 }  // namespace
 
 void AddSettings(SceneObject& parent) {
-    const PopupFrame frame(parent, "Settings", PopupSetting::SettingText,
-                           SwitchesHeight + std::size(Entries) * EntryPitch + 166);
+    const PopupFrame frame(parent, "Settings", PopupSetting::SettingText, PopupFrame::FullHeight);
     SceneObject& page = AddRect(frame.Panel, "SettingsPage");
     SceneObject& card = AddImage(page, "ui/panel_inset", frame.FromTop(SwitchesHeight / 2),
                                  {PopupFrame::InnerWidth, SwitchesHeight})

@@ -1,0 +1,174 @@
+#include "engine/ui/Text.h"
+#include "platform/Preferences.h"
+#include "screens/ScreenTest.h"
+#include "screens/popups/PopupFeedback.h"
+#include "screens/widgets/ToggleSlide.h"
+#include "shell/save/SaveGameManager.h"
+
+namespace zorvane {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
+using Popups = ScreenTest;
+
+TEST_F(Popups, ConsentIsAskedAtEveryStartUntilItIsAccepted) {
+    Locator().Prefs->DeleteKey("KEY_PRIVACY_POLICY");
+    Start();
+    EXPECT_THAT(game->Buttons(), ElementsAre("ACCEPT"));
+    game->Back();
+    Start();
+    EXPECT_THAT(Stack(), ElementsAre(ACTION, POPUP_NOTICE));
+    Tap({"ACCEPT"});
+    Start();
+    EXPECT_THAT(Stack(), ElementsAre(ACTION));
+}
+
+TEST_F(Popups, TheConsentLinksOpenTheShippedPages) {
+    Locator().Prefs->DeleteKey("KEY_PRIVACY_POLICY");
+    Start();
+    game->Wait(0.5f);
+    auto& message = *Ui()[POPUP_NOTICE].Object().GetInChildren<LinkedText>();
+    const UIFrame frame = message.Frame();
+    for (const char* link : {"Terms of Service", "Privacy Policy"}) {
+        const Float2 spot =
+            frame.ToScreen * message.CaretAt(frame.Bounds, message.PlainText().rfind(link) + 3).Center();
+        Stroke(spot, spot);
+    }
+    EXPECT_THAT(Sent(OutboxKind::Link),
+                ElementsAre(AllOf(StartsWith("file:///"), EndsWith("/pages/terms.html")),
+                            EndsWith("/pages/privacy.html")));
+}
+
+TEST_F(Popups, TheSwitchesAreStoredAndShown) {
+    Tap({"Settings", "Music", "Vibration"});
+    for (int run = 0; run < 2; ++run) {
+        for (const auto& [name, on] : {std::pair("Music", false), {"Sound", true}, {"Vibration", true}}) {
+            EXPECT_EQ(Ui()[POPUP_SETTING].Object().Find(name)->Get<ToggleSlide>()->IsActive(), on) << name;
+        }
+        Start();
+        Tap({"Settings"});
+    }
+    EXPECT_TRUE(Shows("Version 1.1.2(31)"));
+}
+
+TEST_F(Popups, HowToPlayComesToRestOnAPage) {
+    Tap({"Settings", "HOW TO PLAY"});
+    const struct {
+        float drag;
+        const char* page;
+    } steps[] = {{-60, "Slide"}, {200, "Slide"}, {-80, "Drop"}, {-400, "Combos"}, {80, "Drop"}};
+    for (const auto& step : steps) {
+        Stroke({500, 700}, {500 + step.drag, 700});
+        game->Wait(1.2f);
+        for (const std::string_view page : {"Slide", "Drop", "Combos"})
+            EXPECT_EQ(Shows(page), page == step.page) << step.drag;
+    }
+    Tap({"Previous", "Previous"});
+    EXPECT_TRUE(Shows("Gum"));
+}
+
+TEST_F(Popups, HomeAsksFirstAndPlayComesBack) {
+    Tap({"Settings", "HOME", "CANCEL"});
+    EXPECT_THAT(Stack(), ElementsAre(ACTION));
+    Tap({"Settings", "HOME", "OK"});
+    EXPECT_THAT(Stack(), ElementsAre(MAIN_MENU));
+    Tap({"PLAY"});
+    EXPECT_THAT(Stack(), ElementsAre(ACTION));
+    EXPECT_TRUE(Stats().IsPlaying);
+}
+
+TEST_F(Popups, NoneOfAMatchsPopupsOutlivesIt) {
+    Tap({"Settings", "FEEDBACK"});
+    Events().RequestStopPlayingAndGoHome.Raise();
+    EXPECT_THAT(Stack(), ElementsAre(MAIN_MENU));
+}
+
+TEST_F(Popups, TheLevelPopupChangesTheModeOnlyOnceThePlayerAgrees) {
+    Tap({"Levels", "Gum", "CANCEL"});
+    EXPECT_EQ(Stats().GameMode, GameMode::Classic);
+    Tap({"Gum", "OK"});
+    EXPECT_EQ(Stats().GameMode, GameMode::Gum);
+    EXPECT_THAT(Stack(), ElementsAre(ACTION));
+}
+
+TEST_F(Popups, GameOverComparesWithTheRecordOfTheMode) {
+    PlayerSaveData& saved = Locator().SaveGameMgr->SavedPack().SaveData;
+    saved.SetHighScore(GameMode::Classic, 900);
+    saved.SetHighScore(GameMode::Gum, 120);
+    Stats().Score = 120;
+    Ui().PushScene(POPUP_GAME_OVER);
+    EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"120", "High Score", "900"}));
+    EXPECT_THAT(game->Buttons(), ElementsAre("Home", "REPLAY"));
+
+    Stats().GameMode = GameMode::Gum;
+    Locator().Prefs->SetInt("Key_Unlock_Gum_Mode", 1);
+    Ui().PushScene(POPUP_GAME_OVER);
+    EXPECT_TRUE(Shows("New High Score"));
+    Tap({"CLASSIC\nMODE"});
+    EXPECT_EQ(Stats().GameMode, GameMode::Classic);
+    EXPECT_EQ(Stats().Score, 0);
+}
+
+TEST_F(Popups, ReplayWaitsForWhoeverAsksForARating) {
+    std::function<void()> afterwards;
+    const auto heard = Events().OpenRatePopup.Subscribe([&](const auto& callback) { afterwards = callback; });
+    Stats().Score = 120;
+    Ui().PushScene(POPUP_GAME_OVER);
+    Tap({"REPLAY"});
+    EXPECT_EQ(Stats().Score, 120);
+    afterwards();
+    game->Wait(0.5f);
+    EXPECT_EQ(Stats().Score, 0);
+}
+
+TEST_F(Popups, APoorRatingLeadsToFeedbackAndAGoodOneToTheStore) {
+    Ui().PushScene(POPUP_RATE);
+    game->Tap("Star3");
+    Tap({"Star5"});
+    EXPECT_THAT(Stack(), ElementsAre(ACTION, POPUP_FEEDBACK));
+    EXPECT_TRUE(log.Has("[FEEDBACK] rate = 3"));
+    EXPECT_EQ(std::ranges::count(Sent(OutboxKind::Analytics), "RATING"), 1);
+
+    game->Back();
+    Ui().PushScene(POPUP_RATE);
+    Tap({"Star4"});
+    EXPECT_THAT(Stack(), ElementsAre(ACTION));
+    EXPECT_THAT(Sent(OutboxKind::Link), ElementsAre(EndsWith("/pages/store.html")));
+}
+
+TEST_F(Popups, FeedbackNeedsAnAddressAndMoreThanFortyUnits) {
+    Tap({"Settings", "FEEDBACK", "SEND"});
+    EXPECT_TRUE(Shows("Please input a valid email."));
+    Tap({"OK", "Email"});
+    game->Type("ann@example.org");
+    Tap({"Message"});
+    // Forty UTF-16 units, in fewer characters and more bytes.
+    const std::string message = "<u>é😀" + std::string(34, 'x');
+    game->Type(message);
+    EXPECT_TRUE(Shows(message));
+    Tap({"SEND"});
+    EXPECT_TRUE(Shows("Message length should be longer than 40."));
+    Tap({"OK", "Message"});
+    game->Type("!");
+    Tap({"SEND"});
+    EXPECT_THAT(Stack(), ElementsAre(ACTION, POPUP_SETTING));
+}
+
+TEST(EmailAddress, IsALocalPartAndANamedOrNumberedDomain) {
+    for (const char* good :
+         {"a@b.co", "o'neil+x.y_z@mail-1.example.abcdefgh", "жук@почта.ru", "a@10.0.0.123456"}) {
+        EXPECT_TRUE(PopupFeedback::IsValidEmail(good)) << good;
+    }
+    for (const char* bad :
+         {"", "a@b", "@b.co", "a.@b.co", "a..b@c.co", "a b@c.co", "a@b@c.co", "a@.co", "a@b.c",
+          "a@b.abcdefghi", "a@b.рф", "a@1.2.3", "a@1234.2.3.4", "a@b+c.co", "a@b.co ", "😀@b.co"}) {
+        EXPECT_FALSE(PopupFeedback::IsValidEmail(bad)) << bad;
+    }
+}
+
+}  // namespace
+
+}  // namespace zorvane
