@@ -6,8 +6,8 @@
 
 int main(int argc, char** argv) {
     using namespace zorvane;
-    const Log::Redirect troubleOnly([](Log::Level level, std::string_view text) {
-        if (level != Log::Level::Info) std::cerr << text << '\n';
+    const Log::Redirect errorsOnly([](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Error) std::cerr << text << '\n';
     });
 
     benchmark::Initialize(&argc, argv);

@@ -140,7 +140,7 @@ Console::Json Console::step(Arguments& arguments) {
 
 Console::Json Console::settle(Arguments& arguments) {
     arguments.End();
-    if (!game_.Settle()) throw std::runtime_error("the turn is still running after 120 s");
+    if (!game_.Settle()) refuse("the turn is still running after 120 s");
     return {};
 }
 
