@@ -65,6 +65,7 @@ App::App(Platform& platform, const Options& options)
     AssembleView(scene.Root());
     AssemblePieces(scene.Root());
     AssembleScreens(interface, stage);
+    AssembleLocalAds(interface);
     AssembleSound(scene.Root());
     AssembleServices(stage);
 }

@@ -29,5 +29,7 @@ void AssemblePieces(SceneObject& root);
 void AssembleSound(SceneObject& root);
 /// The services' settings, and those of them that are scene objects.
 void AssembleServices(SceneObject& stage);
+/// The look of the local ad service, where that is the one in use.
+void AssembleLocalAds(SceneObject& rootCanvas);
 
 }  // namespace zorvane

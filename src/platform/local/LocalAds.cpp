@@ -33,7 +33,6 @@ private:
         if (isShown() == wasShown) return;
         ads_.bannersShown_ += wasShown ? -1 : 1;
         ads_.record(AdFormat::Banner, wasShown ? "hide" : "show", unit_);
-        ads_.OnChange.Raise();
     }
 
     LocalAds& ads_;
@@ -49,7 +48,7 @@ public:
     Card(LocalAds& ads, AdFormat format, std::string unit, Handler handler)
         : ads_(ads), format_(format), unit_(std::move(unit)), handler_(std::move(handler)) {}
     ~Card() override {
-        if (ads_.card_ == this) ads_.setCard(nullptr);
+        if (ads_.card_ == this) ads_.card_ = nullptr;
     }
 
     void Load(const AdRequest&) override {
@@ -61,13 +60,13 @@ public:
     void Show() override {
         if (!std::exchange(loaded_, false) || ads_.card_) return handler_({AdEvent::Kind::FailedToShow});
         ads_.record(format_, "show", unit_);
-        ads_.setCard(this);
+        ads_.card_ = this;
         handler_({AdEvent::Kind::Opening});
     }
 
     void Close() {
         ads_.record(format_, "close", unit_);
-        ads_.setCard(nullptr);
+        ads_.card_ = nullptr;
         if (format_ == AdFormat::Rewarded) handler_({.What = AdEvent::Kind::Earned, .Reward = {"Reward", 1}});
         handler_({AdEvent::Kind::Closed});
     }
@@ -100,11 +99,6 @@ std::unique_ptr<Ad> LocalAds::CreateFullscreen(AdFormat format, const std::strin
 
 void LocalAds::record(AdFormat format, std::string_view deed, const std::string& unit) {
     OnRecord.Raise(fmt::format("{}_{}", NameOf(format), deed), {{"unit", unit}});
-}
-
-void LocalAds::setCard(Card* card) {
-    card_ = card;
-    OnChange.Raise();
 }
 
 }  // namespace zorvane

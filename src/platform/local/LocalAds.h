@@ -8,15 +8,13 @@ namespace zorvane {
 class Display;
 
 /// An ad service that always has an ad, and pays nothing. It only knows what should be on the screen, a
-/// banner and at most one full-screen card; drawing them is left to whoever listens. It must outlive its ads.
+/// banner and at most one full-screen card; drawing them is left to the app. It must outlive its ads.
 class LocalAds final : public Ads {
 public:
     static constexpr const char* Network = "LocalAds";
 
     explicit LocalAds(const Display& display) : display_(display) {}
 
-    /// The banner or the card has come or gone.
-    Event<> OnChange;
     /// Named by format and deed, as in "interstitial_show".
     ProviderRecord OnRecord;
 
@@ -37,7 +35,6 @@ private:
     class Card;
 
     void record(AdFormat format, std::string_view deed, const std::string& unit);
-    void setCard(Card* card);
 
     const Display& display_;
     int bannersShown_ = 0;
