@@ -4,6 +4,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "platform/Display.h"
 
 namespace zorvane {
@@ -46,11 +47,15 @@ Widget* Canvas::WidgetAt(Float2 screen) const {
 }
 
 void Canvas::Paint(Painter& painter) {
-    auto paint = [&painter](Widget& widget, const UIFrame& frame) {
+    bool textPass = false;
+    auto paint = [&](Widget& widget, const UIFrame& frame) {
+        if (TextOnTop && textPass != (dynamic_cast<Text*>(&widget) != nullptr)) return;
         painter.Clip = frame.Clip;
         widget.Paint(painter, frame);
     };
     walk(Object(), ScreenFrame(), paint);
+    textPass = true;
+    if (TextOnTop) walk(Object(), ScreenFrame(), paint);
     painter.Clip.reset();
 }
 

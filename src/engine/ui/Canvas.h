@@ -13,6 +13,9 @@ public:
     /// Units are scaled so that at least `reference` of them fit the screen each way.
     Canvas(SceneObject& object, Float2 reference) : Drawable(object), reference_(reference) {}
 
+    /// Draws all its texts after all its pictures, which takes far fewer draw calls.
+    bool TextOnTop = false;
+
     float PixelsPerUnit() const;
     UIFrame ScreenFrame() const;
 

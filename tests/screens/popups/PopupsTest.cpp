@@ -112,6 +112,23 @@ TEST_F(Popups, GameOverComparesWithTheRecordOfTheMode) {
     EXPECT_EQ(Stats().Score, 0);
 }
 
+TEST_F(Popups, ALostMatchLeadsToAReplayOrHome) {
+    const auto lose = [this] {
+        for (int second = 0; second < 300 && !Ui().FindScene(POPUP_GAME_OVER); ++second) {
+            game->Tap("DROP");
+            game->Wait(1);
+        }
+        EXPECT_THAT(Stack(), ElementsAre(ACTION, POPUP_GAME_OVER));
+    };
+    lose();
+    Tap({"REPLAY"});
+    EXPECT_THAT(Stack(), ElementsAre(ACTION));
+    EXPECT_TRUE(Stats().IsPlaying);
+    lose();
+    Tap({"Home"});
+    EXPECT_THAT(Stack(), ElementsAre(MAIN_MENU));
+}
+
 TEST_F(Popups, ReplayWaitsForWhoeverAsksForARating) {
     std::function<void()> afterwards;
     const auto heard = Events().OpenRatePopup.Subscribe([&](const auto& callback) { afterwards = callback; });

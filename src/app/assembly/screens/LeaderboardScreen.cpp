@@ -10,12 +10,12 @@ namespace {
 
 using namespace Kit;
 
-constexpr float rowPitch = 84;
+constexpr float rowPitch = (PopupFrame::FullHeight - 116) / Leaderboards::MaxScoresShown;
 
 PopupLeaderboard::Row addRow(const PopupFrame& frame, int rank) {
     const Float2 position = frame.FromTop((static_cast<float>(rank) - 0.5f) * rowPitch);
     SceneObject& row =
-        AddImage(frame.Panel, "ui/panel_inset", position, {PopupFrame::InnerWidth, 76}).Object();
+        AddImage(frame.Panel, "ui/panel_inset", position, {PopupFrame::InnerWidth, rowPitch - 10}).Object();
     constexpr Float2 rankPosition{-220, 0};
     if (rank == 1) {
         AddImage(row, "ui/star", rankPosition, {60, 60});
@@ -42,8 +42,7 @@ SceneObject& addEmptyNote(const PopupFrame& frame) {
 }  // namespace
 
 void AddLeaderboardPopup(SceneObject& rootCanvas) {
-    const PopupFrame frame(rootCanvas, "Leaderboard", "LEADERBOARD",
-                           Leaderboards::MaxScoresShown * rowPitch + 116);
+    const PopupFrame frame(rootCanvas, "Leaderboard", "LEADERBOARD", PopupFrame::FullHeight);
     std::vector<PopupLeaderboard::Row> rows;
     for (int rank = 1; rank <= Leaderboards::MaxScoresShown; ++rank) rows.push_back(addRow(frame, rank));
     auto& popup = AddScreen<PopupLeaderboard>(frame.Root, SceneType::POPUP_LEADERBOARD, std::move(rows),

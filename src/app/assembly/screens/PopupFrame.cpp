@@ -1,6 +1,7 @@
 #include "app/assembly/screens/PopupFrame.h"
 
 #include "app/assembly/screens/MiniBoard.h"
+#include "engine/ui/Canvas.h"
 #include "screens/backkey/BackkeyItems.h"
 #include "screens/popups/PopupBlockInput.h"
 #include "screens/widgets/CanvasFadeIn.h"
@@ -13,6 +14,7 @@ namespace {
 
 SceneObject& addModalCanvas(SceneObject& parent, std::string name) {
     SceneObject& root = AddCanvas(parent, std::move(name));
+    root.Get<Canvas>()->TextOnTop = true;
     root.Add<PopupBlockInput>();
     root.Add<BackkeyPressButton>();
     root.Add<SoundOnEnable>(SoundID::POPUP_OPEN);
