@@ -73,7 +73,7 @@ void Painter::BeginMesh(const Brush& brush, int vertexCount) {
         list_.Calls.push_back({state, vertices, static_cast<std::uint32_t>(list_.Indices.size()), 0});
     }
     meshStart_ = static_cast<int>(vertices - list_.Calls.back().FirstVertex);
-    wash_ = toPixel(brush.Surface.Wash);
+    wash_ = brush.Surface.Wash.a > 0 ? toPixel(brush.Surface.Wash) : Pixel{};
     additive_ = brush.Surface.Additive;
     SetTint(brush.Tint);
 }
@@ -91,11 +91,16 @@ void Painter::AddTriangle(int a, int b, int c) {
 }
 
 void Painter::AddGrid(int columns, int rows) {
+    const int count = 6 * (columns - 1) * (rows - 1);
+    list_.Calls.back().IndexCount += count;
+    list_.Indices.resize(list_.Indices.size() + count);
+    auto index = list_.Indices.end() - count;
     for (int y = 0; y + 1 < rows; ++y) {
         for (int x = 0; x + 1 < columns; ++x) {
-            const int corner = y * columns + x;
-            AddTriangle(corner, corner + 1, corner + columns);
-            AddTriangle(corner + 1, corner + columns + 1, corner + columns);
+            const int corner = meshStart_ + y * columns + x;
+            for (const int offset : {0, 1, columns, 1, columns + 1, columns}) {
+                *index++ = static_cast<std::uint16_t>(corner + offset);
+            }
         }
     }
 }

@@ -45,7 +45,13 @@ public:
     /// For the vertices that follow.
     void SetTint(Color tint);
     void AddVertex(Float2 position, Float2 uv, Float2 extra = {0, 0}) {
-        list_.Vertices.push_back({position * toUnit_ - 1.0f, uv, extra, color_, wash_});
+        // Filled in place: copying a vertex that was only just put together stalls the processor.
+        Vertex& vertex = list_.Vertices.emplace_back();
+        vertex.Position = position * toUnit_ - 1.0f;
+        vertex.Uv = uv;
+        vertex.Extra = extra;
+        vertex.Color = color_;
+        vertex.Wash = wash_;
     }
     void AddTriangle(int a, int b, int c);
     /// The triangles of vertices that were added row by row.
