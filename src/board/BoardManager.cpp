@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "shell/GameEvents.h"
 #include "shell/SinglePlayStatistics.h"
+#include "shell/hints/GuideManager.h"
 #include "shell/save/PlayerSaveData.h"
 #include "view/Factory.h"
 
@@ -27,6 +28,7 @@ Piece* BoardManager::PieceAt(Int2 p) const {
 
 void BoardManager::RemovePieceFromList(Piece& piece) {
     std::erase(pieces_, removedThisFrame_.emplace_back(piece.shared_from_this()));
+    Global::Instance->GuideMgr->OnBoardChange();
 }
 
 void BoardManager::StartBoard(int width, int height) {
@@ -49,6 +51,7 @@ void BoardManager::ResetBoard(bool isClearSave) {
     while (!pieces_.empty()) pieces_.front()->Destroy(!isClearSave);
     for (Cell* cell : cells_) cell->Reset();
     pushes_.Commit();
+    Global::Instance->GuideMgr->SetBoard(width_, height_);
 }
 
 void BoardManager::LoadSave(const PieceCollection& collection, SavedBoard& saved) {

@@ -22,7 +22,7 @@ SpriteRenderer& AddSprite(SceneObject& parent, std::string_view sprite, SortingL
 void LoadTuning(Assets& assets);
 void LoadThemes(const Assets& assets);
 void LoadLevels(const Assets& assets);
-/// The camera, the background and the empty board.
+/// The camera, the background, the empty board and the arrows of hints.
 void AssembleView(SceneObject& root);
 /// The templates of cells, layers and piece sprites.
 void AssemblePieces(SceneObject& root);

@@ -40,6 +40,12 @@ SceneObject& addBoard(Camera& camera, Float2 size) {
     return board;
 }
 
+SpriteRenderer& addHintArrow(SceneObject& root, std::string_view sprite) {
+    SpriteRenderer& arrow = AddSprite(root, sprite, SortingLayers::FX);
+    arrow.SetActive(false);
+    return arrow;
+}
+
 }  // namespace
 
 void AssembleView(SceneObject& root) {
@@ -56,6 +62,8 @@ void AssembleView(SceneObject& root) {
     prefabs.BackgroundRender = &AddSprite(camera.Object(), "background/classic", SortingLayers::Default, -1);
     prefabs.BackgroundRender->Object().Add<BackgroundAlign>(camera, prefabs.ClassicBG->Bounds.Size());
     prefabs.GameBoard = &addBoard(camera, boardSize);
+    prefabs.ArrowBlue = &addHintArrow(root, "board/arrow_blue");
+    prefabs.ArrowYellow = &addHintArrow(root, "board/arrow_yellow");
 }
 
 }  // namespace zorvane

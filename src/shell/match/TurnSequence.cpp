@@ -7,6 +7,7 @@
 #include "shell/Game.h"
 #include "shell/GameEvents.h"
 #include "shell/SinglePlayStatistics.h"
+#include "shell/hints/GuideManager.h"
 #include "shell/save/SaveGameManager.h"
 #include "view/displays/WholePieceDisplay.h"
 #include "view/effects/FXConfig.h"
@@ -20,6 +21,7 @@ void TurnSequence::Start() {
 Routine TurnSequence::play() {
     playStats_.IsTurnRunning = true;
     saveGameMgr_.HoldBoard();
+    Global::Instance->GuideMgr->OnBoardChange();
     co_await resolve();
 
     if (isFlipBoard_ != (playStats_.GravityTurn > 0)) {

@@ -10,6 +10,7 @@
 #include "shell/Game.h"
 #include "shell/GameEvents.h"
 #include "shell/SinglePlayStatistics.h"
+#include "shell/hints/GuideManager.h"
 #include "shell/match/LoseSequence.h"
 #include "shell/save/SaveGameManager.h"
 #include "shell/tuning/PrefabReference.h"
@@ -67,7 +68,8 @@ void GameStateAction::setUpBoard() {
 
     playStats_.Score = std::max(saveData_.BoardScore, 0);
     boardMgr_.LoadSave(*Global::Instance->PrefabRef->SavedCollection, saveData_);
-    if (playStats_.HangingPieces.empty()) levelMgr_.SpawnNextPiece();
+    if (playStats_.HangingPieces.empty()) return levelMgr_.SpawnNextPiece();
+    Global::Instance->GuideMgr->RestartJob();
 }
 
 void GameStateAction::layOutFreshBoard() {

@@ -12,6 +12,7 @@
 #include "shell/GameEvents.h"
 #include "shell/SinglePlayStatistics.h"
 #include "shell/dormant/DailyBonusManager.h"
+#include "shell/hints/GuideManager.h"
 #include "shell/save/PlayDataManager.h"
 #include "shell/save/ResourcesManager.h"
 #include "shell/save/SaveGameManager.h"
@@ -61,6 +62,7 @@ void GameStateLoadingInGame::createManagers() {
     global.NotiMgr = create<NotificationManager>();
     global.PieceDataHlp = create<PieceDataHelper>();
     global.BoardMgr = create<BoardManager>();
+    global.GuideMgr = create<GuideManager>();
     global.LevelMgr = create<LevelManager>();
 }
 
@@ -77,6 +79,7 @@ void GameStateLoadingInGame::initManagers() {
     game_.InitGameState();
     global.ServiceMgr->Init();
     global.BoardMgr->Init();
+    global.GuideMgr->Init();
     global.PieceDataHlp->Init(*global.PrefabRef->DefaultCollection);
     global.LevelMgr->Init();
 }

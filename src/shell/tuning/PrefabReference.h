@@ -49,6 +49,8 @@ struct PrefabReference {
     SceneObject* GameBoard = nullptr;
     SpriteRenderer* BackgroundRender = nullptr;
     zorvane::OuterGumCam* OuterGumCam = nullptr;
+    SpriteRenderer* ArrowBlue = nullptr;
+    SpriteRenderer* ArrowYellow = nullptr;
 
     // Looks.
     std::shared_ptr<const ThemeData> SampleTheme;

@@ -1,3 +1,4 @@
+#include "board/BoardManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "support/GameTest.h"
@@ -77,6 +78,23 @@ TEST_F(Sound, DropsCloseTogetherSoundOnce) {
     Events().RequestDropPieces.Raise();
     game->Wait(0.5f);
     EXPECT_THAT(Sent(), ElementsAre("Play_Drop_Whoosh", "Play_PieceDrop"));
+}
+
+TEST_F(Sound, AMatchIsHeardAndFelt) {
+    Piece& piece = *Locator().BoardMgr->Pieces().front();
+    Events().OnPieceReturned.Raise(piece);
+    EXPECT_THAT(Sent(), ElementsAre("Play_PieceWrong"));
+    for (int order = 0; order < GameEvents::MaxOrderOnPieceDropped; ++order)
+        Events().OnPieceDropped.Raise(piece, order);
+    EXPECT_THAT(Sent(OutboxKind::Haptic), ElementsAre("LightImpact"));
+    game->Wait(0.5f);
+    EXPECT_THAT(Sent(), testing::IsSupersetOf({"Play_Drop_Whoosh", "Play_PieceDrop"}));
+
+    while (game->Settle() && Stats().IsPlaying) Events().RequestDropPieces.Raise();
+    EXPECT_THAT(Sent(), testing::IsSupersetOf({"Stop_BGM", "Play_Ending"}));
+    Events().RequestRestartLevel.Raise();
+    game->Settle();
+    EXPECT_THAT(Sent(), testing::Contains("Play_BGM"));
 }
 
 TEST_F(Sound, AnObjectPlaysItsCueEachTimeItShows) {
