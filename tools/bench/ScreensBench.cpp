@@ -13,5 +13,17 @@ void OpenScreen(benchmark::State& state, SceneType type) {
 BENCHMARK_CAPTURE(OpenScreen, Settings, SceneType::POPUP_SETTING);
 BENCHMARK_CAPTURE(OpenScreen, MainMenu, SceneType::MAIN_MENU);
 
+/// The frame in which a screen's letters are drawn for the first time.
+void FirstSightOfScreen(benchmark::State& state, SceneType type) {
+    while (state.KeepRunning()) {
+        BenchGame bench(state);
+        bench.WarmUp(1);
+        Global::Instance->UIMgr->PushScene(type);
+        bench.game.Wait(1);
+        bench.MeasureFrame();
+    }
+}
+BENCHMARK_CAPTURE(FirstSightOfScreen, Notice, SceneType::POPUP_NOTICE)->Iterations(1);
+
 }  // namespace
 }  // namespace zorvane

@@ -2,25 +2,24 @@
 
 #include <fmt/core.h>
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 
 #include <algorithm>
 #include <utility>
 
+#include "engine/text/DistanceField.h"
 #include "platform/Files.h"
 
 namespace zorvane {
 namespace {
 
 constexpr int EmPixels = 64;
+constexpr int ReachPixels = static_cast<int>(Glyph::Reach * EmPixels);
 constexpr int SheetSize = 2048;
 constexpr int LoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
 FT_Library startFreeType() {
     FT_Library freetype = nullptr;
     if (FT_Init_FreeType(&freetype) != 0) throw AssetError("FreeType could not start");
-    const FT_Int spread = RoundToInt(Glyph::Reach * EmPixels);
-    FT_Property_Set(freetype, "bsdf", "spread", &spread);
     return freetype;
 }
 
@@ -48,15 +47,13 @@ const Glyph& Font::Rasterised(char32_t code) {
     Entry& entry = find(code);
     if (entry.sheetGeneration == library_.generation_) return entry.glyph;
 
-    // Distances taken from a bitmap: several times faster than from the outline, and safe where contours
-    // overlap.
     FT_GlyphSlot slot = entry.face->glyph;
-    if (FT_Load_Glyph(entry.face, entry.index, LoadFlags | FT_LOAD_RENDER) == 0 && slot->bitmap.width > 0 &&
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0) {
-        const Int2 size(slot->bitmap.width, slot->bitmap.rows);
-        const Int2 corner(slot->bitmap_left, slot->bitmap_top - size.y);
-        const auto* field = reinterpret_cast<const char*>(slot->bitmap.buffer);
-        entry.glyph.Uv = library_.store(size, {field, static_cast<std::size_t>(size.x * size.y)});
+    if (FT_Load_Glyph(entry.face, entry.index, LoadFlags | FT_LOAD_RENDER) == 0 && slot->bitmap.width > 0) {
+        const Int2 inked(slot->bitmap.width, slot->bitmap.rows);
+        const std::span coverage(slot->bitmap.buffer, slot->bitmap.width * slot->bitmap.rows);
+        const Int2 size = inked + 2 * ReachPixels;
+        const Int2 corner = Int2(slot->bitmap_left, slot->bitmap_top - inked.y) - ReachPixels;
+        entry.glyph.Uv = library_.store(size, DistanceField(coverage, inked, ReachPixels));
         entry.glyph.Bounds = {Float2(corner) / float{EmPixels}, Float2(corner + size) / float{EmPixels}};
     }
     entry.sheetGeneration = library_.generation_;
