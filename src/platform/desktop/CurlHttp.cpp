@@ -1,13 +1,13 @@
 #include "platform/desktop/CurlHttp.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <list>
 #include <thread>
+#include <utility>
 
 #include "engine/base/Parse.h"
 #include "platform/MainQueue.h"
+#include "platform/desktop/CurlLibrary.h"
 
 namespace zorvane {
 namespace {
@@ -15,10 +15,15 @@ namespace {
 /// Longer than any caller waits: it only keeps silent connections from piling up.
 constexpr long GiveUpSeconds = 120;
 constexpr int IdleWakeMilliseconds = 60'000;
+constexpr const char* NoLibrary = "libcurl is missing";
+
+const CurlLibrary& curl() {
+    return CurlLibrary::Get();
+}
 
 template <auto Free>
 struct FreeWith {
-    void operator()(auto* handle) const { Free(handle); }
+    void operator()(auto* handle) const { (curl().*Free)(handle); }
 };
 
 /// Without this test libcurl would guess a scheme, and take the first word of a path for a host.
@@ -36,7 +41,7 @@ public:
     CURL* Handle() const { return easy_.get(); }
 
     CURL* Open() {
-        easy_.reset(curl_easy_init());
+        easy_.reset(curl().EasyInit());
         addHeader("Expect:");
         for (const auto& [name, value] : request_.Headers) addHeader(name + ": " + value);
         set(CURLOPT_URL, request_.Url.c_str());
@@ -60,17 +65,24 @@ public:
     }
 
     void Finish(CURLcode result, MainQueue& queue) {
-        if (result == CURLE_OK) {
-            long status = 0;
-            curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-            response_.Status = static_cast<int>(status);
-        } else {
-            response_ = {.Error = isTooLong() ? "The answer is too long" : curl_easy_strerror(result)};
-        }
-        queue.Post([done = std::move(done_), response = std::move(response_)] { done(response); });
+        if (isTooLong()) return Fail("The answer is too long", queue);
+        if (result != CURLE_OK) return Fail(curl().EasyStrerror(result), queue);
+        long status = 0;
+        curl().EasyGetinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        response_.Status = static_cast<int>(status);
+        deliver(queue);
+    }
+
+    void Fail(const char* error, MainQueue& queue) {
+        response_ = {.Error = error};
+        deliver(queue);
     }
 
 private:
+    void deliver(MainQueue& queue) {
+        queue.Post([done = std::move(done_), response = std::move(response_)] { done(response); });
+    }
+
     template <auto Take>
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
         auto& self = *static_cast<Transfer*>(transfer);
@@ -80,9 +92,9 @@ private:
         return count;
     }
 
-    void set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
+    void set(CURLoption option, auto value) { curl().EasySetopt(Handle(), option, value); }
     void addHeader(const std::string& line) {
-        headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+        headers_.reset(curl().SlistAppend(headers_.release(), line.c_str()));
     }
     bool isTooLong() const { return received_ > MaxHttpAnswerBytes; }
 
@@ -97,8 +109,8 @@ private:
     Http::Completion done_;
     HttpResponse response_;
     std::size_t received_ = 0;
-    std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> headers_;
-    std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> easy_;
+    std::unique_ptr<curl_slist, FreeWith<&CurlLibrary::SlistFreeAll>> headers_;
+    std::unique_ptr<CURL, FreeWith<&CurlLibrary::EasyCleanup>> easy_;
 };
 
 class CurlHttp final : public Http {
@@ -111,12 +123,13 @@ public:
     }
 
     void Send(HttpRequest request, Completion done) override {
-        if (!isWebAddress(request.Url)) {
-            return queue_.Post([done = std::move(done)] { done({.Error = "Not an http or https address"}); });
-        }
+        const bool isWeb = isWebAddress(request.Url);
+        Transfer transfer(std::move(request), std::move(done));
+        if (!isWeb) return transfer.Fail("Not an http or https address", queue_);
         {
             const std::scoped_lock lock(mutex_);
-            waiting_.emplace_back(std::move(request), std::move(done));
+            if (unusable_) return transfer.Fail(NoLibrary, queue_);
+            waiting_.push_back(std::move(transfer));
         }
         if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
         wake();
@@ -125,12 +138,12 @@ public:
 private:
     void wake() {
         const std::scoped_lock lock(mutex_);
-        if (multi_) curl_multi_wakeup(multi_.get());
+        if (multi_) curl().MultiWakeup(multi_.get());
     }
 
     void run(const std::stop_token& stop) {
-        [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-        CURLM* const multi = curl_multi_init();
+        if (!curl().IsUsable()) return giveUp();
+        CURLM* const multi = curl().MultiInit();
         {
             const std::scoped_lock lock(mutex_);
             multi_.reset(multi);
@@ -138,32 +151,39 @@ private:
         while (!stop.stop_requested()) {
             openWaiting();
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl().MultiPerform(multi, &running);
             finishDone();
-            curl_multi_poll(multi, nullptr, 0, IdleWakeMilliseconds, nullptr);
+            curl().MultiPoll(multi, nullptr, 0, IdleWakeMilliseconds, nullptr);
         }
-        for (const Transfer& transfer : active_) curl_multi_remove_handle(multi, transfer.Handle());
+        for (const Transfer& transfer : active_) curl().MultiRemoveHandle(multi, transfer.Handle());
+    }
+
+    void giveUp() {
+        const std::scoped_lock lock(mutex_);
+        unusable_ = true;
+        for (Transfer& transfer : std::exchange(waiting_, {})) transfer.Fail(NoLibrary, queue_);
     }
 
     void openWaiting() {
         const std::scoped_lock lock(mutex_);
-        for (Transfer& transfer : waiting_) curl_multi_add_handle(multi_.get(), transfer.Open());
+        for (Transfer& transfer : waiting_) curl().MultiAddHandle(multi_.get(), transfer.Open());
         active_.splice(active_.end(), waiting_);
     }
 
     void finishDone() {
         int left = 0;
-        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+        while (const CURLMsg* message = curl().MultiInfoRead(multi_.get(), &left)) {
             const auto transfer = std::ranges::find(active_, message->easy_handle, &Transfer::Handle);
             transfer->Finish(message->data.result, queue_);
-            curl_multi_remove_handle(multi_.get(), transfer->Handle());
+            curl().MultiRemoveHandle(multi_.get(), transfer->Handle());
             active_.erase(transfer);
         }
     }
 
     MainQueue& queue_;
     std::mutex mutex_;
-    std::unique_ptr<CURLM, FreeWith<curl_multi_cleanup>> multi_;
+    std::unique_ptr<CURLM, FreeWith<&CurlLibrary::MultiCleanup>> multi_;
+    bool unusable_ = false;
     std::list<Transfer> waiting_;
     std::list<Transfer> active_;  ///< The thread's own.
     std::jthread thread_;         ///< Last, so that it has ended before the rest goes.
