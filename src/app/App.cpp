@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/assembly/Assembly.h"
+#include "app/assembly/effects/Effects.h"
 #include "app/assembly/screens/Screens.h"
 #include "engine/scene/Scene.h"
 #include "ops/VeltraApp.h"
@@ -64,6 +65,7 @@ App::App(Platform& platform, const Options& options)
     LoadLevels(scene.GetAssets());
     AssembleView(scene.Root());
     AssemblePieces(scene.Root());
+    AssembleEffects(scene.Root());
     AssembleScreens(interface, stage);
     AssembleLocalAds(interface);
     AssembleSound(scene.Root());

@@ -5,8 +5,19 @@
 #include "shell/Game.h"
 #include "shell/pools/APool.h"
 #include "shell/tuning/PrefabReference.h"
+#include "view/dormant/ColorSplashFX.h"
+#include "view/dormant/HurrayFX.h"
+#include "view/dormant/SnowFlakeFX.h"
+#include "view/effects/BasePieceFX.h"
+#include "view/effects/IdleShatterFX.h"
+#include "view/effects/LightStraightFX.h"
+#include "view/effects/PieceShatterFX.h"
+#include "view/effects/RocketFlyFX.h"
+#include "view/effects/ShatterColorAppearFX.h"
 #include "view/sprites/OuterGumQuad.h"
 #include "view/sprites/SprLayer.h"
+#include "view/sprites/SpriteOnionFX.h"
+#include "view/sprites/SpriteRender.h"
 #include "view/sprites/SpriteSoftDisplay.h"
 
 namespace zorvane {
@@ -30,6 +41,19 @@ struct Factory::Pools {
     Pool<Cell> cell{*this, prefabs.CellPrefab, 130};
     Pool<SpriteDisplay> sprDisplay{*this, prefabs.SprDisplayPrefab, 75};
     Pool<SpriteSoftDisplay> sprSoftDisplay{*this, prefabs.SprSoftDisplay, 175};
+    Pool<LightStraightFX> lightStraightFX{*this, prefabs.LightStraightFXPrefab, 15};
+    Pool<SnowFlakeFX> snowFlakeFX{*this, prefabs.SnowFlakeFXPrefab, 10};
+    Pool<ColorSplashFX> colorSplashFX{*this, prefabs.ColorSplashFXPrefab, 10};
+    Pool<ShatterColorAppearFX> shatterColorAppearFX{*this, prefabs.ShatterColorAppearFX, 10};
+    Pool<HurrayFX> hurrayFX{*this, prefabs.HurrayFX, 10};
+    Pool<SpriteOnionFX> spriteOnionFX{*this, prefabs.SpriteOnionFX, 30};
+    Pool<BasePieceFX> pieceShatterColorAppearFX{*this, prefabs.ShatterColorAppear, 15};
+    Pool<BasePieceFX> pieceShatterColorDestroyFX{*this, prefabs.ShatterColorDisappear, 15};
+    Pool<PieceShatterFX> pieceShatterFX{*this, prefabs.PieceShatterFX, 45};
+    Pool<IdleShatterWhiteFX> idleShatterWhiteFX{*this, prefabs.IdleShatterWhiteFX, 7};
+    Pool<IdleShatterColorFX> idleShatterColorFX{*this, prefabs.IdleShatterColorFX, 10};
+    Pool<SpriteRender> spriteRender{*this, prefabs.SpriteRender, 30};
+    Pool<RocketFlyFX> rocketFly{*this, prefabs.RocketClear, 9};
     Pool<OuterGumQuad> outerGumQuad{*this, prefabs.OuterGumQuad, 10};
 };
 
@@ -71,6 +95,33 @@ SpriteDisplay& Factory::GetSpriteDisplay() { return pools_->sprDisplay.GetObject
 SpriteSoftDisplay& Factory::GetSpriteSoftDisplay() { return pools_->sprSoftDisplay.GetObject(); }
 OuterGumQuad& Factory::GetOuterGumQuad() { return pools_->outerGumQuad.GetObject(); }
 void Factory::ReturnOuterGumQuad(OuterGumQuad& quad) { pools_->outerGumQuad.ReturnObject(quad); }
+
+LightStraightFX& Factory::GetLightStraightFX() { return pools_->lightStraightFX.GetObject(); }
+void Factory::ReturnLightStraightFX(LightStraightFX& fx) { pools_->lightStraightFX.ReturnObject(fx); }
+SnowFlakeFX& Factory::GetSnowFlakeFX() { return pools_->snowFlakeFX.GetObject(); }
+void Factory::ReturnSnowFlakeFX(SnowFlakeFX& fx) { pools_->snowFlakeFX.ReturnObject(fx); }
+ColorSplashFX& Factory::GetColorSplashFX() { return pools_->colorSplashFX.GetObject(); }
+void Factory::ReturnColorSplashFX(ColorSplashFX& fx) { pools_->colorSplashFX.ReturnObject(fx); }
+ShatterColorAppearFX& Factory::GetShatterColorAppearFX() { return pools_->shatterColorAppearFX.GetObject(); }
+void Factory::ReturnShatterColorAppearFX(ShatterColorAppearFX& fx) { pools_->shatterColorAppearFX.ReturnObject(fx); }
+HurrayFX& Factory::GetHurrayFX() { return pools_->hurrayFX.GetObject(); }
+void Factory::ReturnHurrayFX(HurrayFX& fx) { pools_->hurrayFX.ReturnObject(fx); }
+SpriteOnionFX& Factory::GetSpriteOnionFX() { return pools_->spriteOnionFX.GetObject(); }
+void Factory::ReturnSpriteOnionFX(SpriteOnionFX& fx) { pools_->spriteOnionFX.ReturnObject(fx); }
+BasePieceFX& Factory::GetPieceShatterColorAppearFX() { return pools_->pieceShatterColorAppearFX.GetObject(); }
+void Factory::ReturnPieceShatterColorAppearFX(BasePieceFX& fx) { pools_->pieceShatterColorAppearFX.ReturnObject(fx); }
+BasePieceFX& Factory::GetPieceShatterColorDestroyFX() { return pools_->pieceShatterColorDestroyFX.GetObject(); }
+void Factory::ReturnPieceShatterColorDestroyFX(BasePieceFX& fx) { pools_->pieceShatterColorDestroyFX.ReturnObject(fx); }
+PieceShatterFX& Factory::GetPieceShatterFX() { return pools_->pieceShatterFX.GetObject(); }
+void Factory::ReturnPieceShatterFX(PieceShatterFX& fx) { pools_->pieceShatterFX.ReturnObject(fx); }
+IdleShatterWhiteFX& Factory::GetIdleShatterWhiteFX() { return pools_->idleShatterWhiteFX.GetObject(); }
+void Factory::ReturnIdleShatterWhiteFX(IdleShatterWhiteFX& fx) { pools_->idleShatterWhiteFX.ReturnObject(fx); }
+IdleShatterColorFX& Factory::GetIdleShatterColorFX() { return pools_->idleShatterColorFX.GetObject(); }
+void Factory::ReturnIdleShatterColorFX(IdleShatterColorFX& fx) { pools_->idleShatterColorFX.ReturnObject(fx); }
+SpriteRender& Factory::GetSpriteRender() { return pools_->spriteRender.GetObject(); }
+void Factory::ReturnSpriteRender(SpriteRender& fx) { pools_->spriteRender.ReturnObject(fx); }
+RocketFlyFX& Factory::GetRocketFly() { return pools_->rocketFly.GetObject(); }
+void Factory::ReturnRocketFly(RocketFlyFX& fx) { pools_->rocketFly.ReturnObject(fx); }
 // clang-format on
 
 }  // namespace zorvane

@@ -8,13 +8,25 @@
 namespace zorvane {
 
 class BaseCellLayer;
+class BasePieceFX;
 class Cell;
+class ColorSplashFX;
+class HurrayFX;
 class ICellLayer;
+class IdleShatterColorFX;
+class IdleShatterWhiteFX;
+class LightStraightFX;
 class NumberLayer;
 class OuterGumQuad;
+class PieceShatterFX;
 class PoolBase;
+class RocketFlyFX;
+class ShatterColorAppearFX;
+class SnowFlakeFX;
 class SprLayer;
 class SpriteDisplay;
+class SpriteOnionFX;
+class SpriteRender;
 class SpriteSoftDisplay;
 class WholeSprLayer;
 
@@ -46,6 +58,34 @@ public:
     void ReturnSpriteDisplay(SpriteDisplay& display);
     OuterGumQuad& GetOuterGumQuad();
     void ReturnOuterGumQuad(OuterGumQuad& quad);
+
+    // Effects.
+    LightStraightFX& GetLightStraightFX();
+    void ReturnLightStraightFX(LightStraightFX& fx);
+    SnowFlakeFX& GetSnowFlakeFX();
+    void ReturnSnowFlakeFX(SnowFlakeFX& fx);
+    ColorSplashFX& GetColorSplashFX();
+    void ReturnColorSplashFX(ColorSplashFX& fx);
+    ShatterColorAppearFX& GetShatterColorAppearFX();
+    void ReturnShatterColorAppearFX(ShatterColorAppearFX& fx);
+    HurrayFX& GetHurrayFX();
+    void ReturnHurrayFX(HurrayFX& fx);
+    SpriteOnionFX& GetSpriteOnionFX();
+    void ReturnSpriteOnionFX(SpriteOnionFX& fx);
+    BasePieceFX& GetPieceShatterColorAppearFX();
+    void ReturnPieceShatterColorAppearFX(BasePieceFX& fx);
+    BasePieceFX& GetPieceShatterColorDestroyFX();
+    void ReturnPieceShatterColorDestroyFX(BasePieceFX& fx);
+    PieceShatterFX& GetPieceShatterFX();
+    void ReturnPieceShatterFX(PieceShatterFX& fx);
+    IdleShatterWhiteFX& GetIdleShatterWhiteFX();
+    void ReturnIdleShatterWhiteFX(IdleShatterWhiteFX& fx);
+    IdleShatterColorFX& GetIdleShatterColorFX();
+    void ReturnIdleShatterColorFX(IdleShatterColorFX& fx);
+    SpriteRender& GetSpriteRender();
+    void ReturnSpriteRender(SpriteRender& fx);
+    RocketFlyFX& GetRocketFly();
+    void ReturnRocketFly(RocketFlyFX& fx);
 
 private:
     struct Pools;

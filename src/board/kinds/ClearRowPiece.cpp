@@ -7,6 +7,7 @@
 #include "shell/GameEvents.h"
 #include "shell/SinglePlayStatistics.h"
 #include "shell/tuning/PrefabReference.h"
+#include "view/effects/RocketFlyFX.h"
 #include "view/sound/SoundID.h"
 
 namespace zorvane {
@@ -19,6 +20,8 @@ void RocketPiece::addRow(int row, std::uint64_t& rowCheck, std::uint64_t& nextCl
 void RocketPiece::launch() {
     constexpr float countdown = 0.5f;
     if (std::exchange(spawnedRocketFx_, true)) return;
+    for (int block = 0; block < BlockCount(); ++block)
+        factory_.GetRocketFly().Object().SetPosition(Float2(CellOf(block)) + 0.5f);
     playStats_.ExtraDelayPreDestroyPiece = std::max(playStats_.ExtraDelayPreDestroyPiece, countdown);
     gameE_.RequestPlaySFX.Raise(SoundID::ROCKET_DESTROY);
 }

@@ -10,11 +10,13 @@ class ShatterPiece : public Piece {
 public:
     using Piece::Piece;
 
+    void Destroy(bool inGameDestroy) override;
     LayerTextureId GetTextureId(const PieceNodeConnect& /*block*/) const override {
         return LayerTextureId::ShatterSpr1111;
     }
 
 private:
+    void onCreated() override;
     void onDoneDropPieceTier1() override;
     bool PreRemovePoint(Int2 point) override;
 };

@@ -8,8 +8,12 @@
 #include "shell/Game.h"
 #include "shell/GameEvents.h"
 #include "shell/SinglePlayStatistics.h"
+#include "shell/tuning/PrefabReference.h"
+#include "view/Factory.h"
 #include "view/displays/WholePieceDisplay.h"
 #include "view/effects/FXConfig.h"
+#include "view/effects/IdleShatterFX.h"
+#include "view/effects/ShatterWhiteBreakFX.h"
 #include "view/sound/SoundID.h"
 
 namespace zorvane {
@@ -17,6 +21,7 @@ namespace zorvane {
 using Korvel::Helper::DelayFunc;
 
 void ShatterWhitePiece::onCreated() {
+    display_->AddChildFx(factory_.GetIdleShatterWhiteFX());
     WholeDisplay()->SprDisplay().ScaleYFactor = 1.2f;
     subscriptions_.Add(gameE_.OnCompleteDropPieces, [this](int) { onCompleteDropPieces(); });
 }
@@ -74,6 +79,7 @@ void ShatterWhitePiece::crush(const std::vector<PiecePtr>& victims, bool stompFi
         std::max(playStats_.ExtraShatterWhiteTime, fxConfig_.DelayShatterPiece + windUp);
 
     for (const PiecePtr& victim : victims) {
+        prefabRef_.ShatterWhiteBreakFX->PlayOn(*victim, position_ + Int2(1, 0));
         if (stompFirst) {
             Game::Instance->StartRoutine(DelayFunc(windUp, [victim] { victim->Shatter(); }));
         } else {

@@ -1,5 +1,7 @@
 #include "board/pieces/Piece.h"
 #include "shell/tuning/PrefabReference.h"
+#include "view/Factory.h"
+#include "view/effects/PieceShatterFX.h"
 
 namespace zorvane {
 
@@ -40,6 +42,10 @@ std::vector<PiecePtr> Piece::breakInto(const PieceData& single) {
     return singles;
 }
 
-void Piece::ShatterAnim() {}
+void Piece::ShatterAnim() {
+    PieceShatterFX& fx = factory_.GetPieceShatterFX();
+    fx.Object().SetPosition(position_);
+    fx.PlayAnim(*this, color_);
+}
 
 }  // namespace zorvane

@@ -13,6 +13,9 @@ ParticleSystem::ParticleSystem(SceneObject& object, ParticleStyle style)
 }
 
 void ParticleSystem::Emit(int count) {
+    if (count <= 0) return;
+    for (const Escort& escort : escorts_) escort.system->Emit(escort.count);
+
     Random& chance = GetScene().Chance;
     const auto draw = [&chance](Float2 range) { return chance.Range(range.x, range.y); };
     for (count = std::min(count, Style.Capacity - Count()); count > 0; --count) {

@@ -42,6 +42,8 @@ public:
 
     /// Those beyond the capacity are not born.
     void Emit(int count);
+    /// Whenever this system emits, `escort` emits `count` particles too.
+    void AddEscort(ParticleSystem& escort, int count) { escorts_.push_back({&escort, count}); }
     int Count() const { return static_cast<int>(particles_.size()); }
     void Paint(Painter& painter) override;
 
@@ -58,10 +60,16 @@ private:
         float age;
     };
 
+    struct Escort {
+        ParticleSystem* system;
+        int count;
+    };
+
     void OnDisable() override { particles_.clear(); }
     void Update() override;
 
     std::vector<Particle> particles_;
+    std::vector<Escort> escorts_;
     float owed_ = 0;
 };
 

@@ -6,7 +6,9 @@
 #include "screens/stack/UIManager.h"
 #include "shell/Game.h"
 #include "shell/GameEvents.h"
+#include "shell/tuning/PrefabReference.h"
 #include "view/displays/WholePieceDisplay.h"
+#include "view/effects/OutOfMoveFX.h"
 
 namespace zorvane {
 namespace {
@@ -41,6 +43,7 @@ void throwOff(SceneObject& sprite, Float2 home) {
 
 Routine LoseSequence() {
     const Global& global = *Global::Instance;
+    global.PrefabRef->OutOfMoveFX->Active();
     for (const PiecePtr& piece : global.BoardMgr->Pieces()) {
         if (const WholePieceDisplay* whole = piece->WholeDisplay()) {
             throwOff(whole->SprDisplay().Object(), piece->Position());

@@ -17,6 +17,8 @@
 #include "shell/save/ResourcesManager.h"
 #include "shell/save/SaveGameManager.h"
 #include "view/Factory.h"
+#include "view/effects/FXHelper.h"
+#include "view/effects/FXManager.h"
 #include "view/sound/EventSoundManager.h"
 #include "view/themes/ThemeManager.h"
 
@@ -57,6 +59,7 @@ void GameStateLoadingInGame::createManagers() {
     global.ThemeMgr = create<ThemeManager>();
     global.Factory = create<Factory>();
     global.SoundMgr = create<EventSoundManager>();
+    global.FXMgr = create<FXManager>();
     global.ServiceMgr = create<ServiceManager>(*global.ServiceE, *global.ServiceDef);
     global.DailyBonusMgr = create<DailyBonusManager>();
     global.NotiMgr = create<NotificationManager>();
@@ -64,6 +67,7 @@ void GameStateLoadingInGame::createManagers() {
     global.BoardMgr = create<BoardManager>();
     global.GuideMgr = create<GuideManager>();
     global.LevelMgr = create<LevelManager>();
+    global.FXHelper = create<FXHelper>();
 }
 
 void GameStateLoadingInGame::initManagers() {
@@ -77,11 +81,13 @@ void GameStateLoadingInGame::initManagers() {
     global.UIMgr->Init();
     global.Factory->Init();
     game_.InitGameState();
+    global.FXMgr->Init();
     global.ServiceMgr->Init();
     global.BoardMgr->Init();
     global.GuideMgr->Init();
     global.PieceDataHlp->Init(*global.PrefabRef->DefaultCollection);
     global.LevelMgr->Init();
+    global.FXHelper->Init();
 }
 
 void GameStateLoadingInGame::Update() {

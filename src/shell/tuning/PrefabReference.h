@@ -10,16 +10,35 @@
 
 namespace zorvane {
 
+class BasePieceFX;
 class Cell;
+class ColorSplashFX;
+class HammerShatterFX;
+class HurrayAnimFX;
+class HurrayFX;
+class IdleShatterColorFX;
+class IdleShatterWhiteFX;
+class LightStraightFX;
+class MoveHighlightFX;
 class NumberLayer;
+class OutOfMoveFX;
 class OuterGumCam;
 class OuterGumQuad;
 class PieceCatalog;
 class PieceCollection;
+class PieceExplodeFX;
+class PieceShatterFX;
+class RocketFlyFX;
+class ShatterColorAppearFX;
+class ShatterWhiteBreakFX;
+class SnowFlakeFX;
 class SprLayer;
 class SpriteDisplay;
+class SpriteOnionFX;
+class SpriteRender;
 class SpriteRenderer;
 class SpriteSoftDisplay;
+class WarningFX;
 class WholeSprLayer;
 struct LevelData;
 struct PieceData;
@@ -44,6 +63,31 @@ struct PrefabReference {
     Template<SpriteDisplay> SprDisplayPrefab;
     Template<SpriteSoftDisplay> SprSoftDisplay;
     Template<zorvane::OuterGumQuad> OuterGumQuad;
+
+    // Templates of effects.
+    Template<LightStraightFX> LightStraightFXPrefab;
+    Template<SnowFlakeFX> SnowFlakeFXPrefab;
+    Template<ColorSplashFX> ColorSplashFXPrefab;
+    Template<zorvane::ShatterColorAppearFX> ShatterColorAppearFX;
+    Template<zorvane::HurrayFX> HurrayFX;
+    Template<zorvane::SpriteOnionFX> SpriteOnionFX;
+    Template<BasePieceFX> ShatterColorAppear;
+    Template<BasePieceFX> ShatterColorDisappear;
+    Template<zorvane::PieceShatterFX> PieceShatterFX;
+    Template<zorvane::IdleShatterWhiteFX> IdleShatterWhiteFX;
+    Template<zorvane::IdleShatterColorFX> IdleShatterColorFX;
+    Template<zorvane::SpriteRender> SpriteRender;
+    Template<RocketFlyFX> RocketClear;
+
+    // The effects that there is one of.
+    zorvane::MoveHighlightFX* MoveHighlightFX = nullptr;
+    zorvane::WarningFX* WarningFX = nullptr;
+    zorvane::OutOfMoveFX* OutOfMoveFX = nullptr;
+    zorvane::PieceExplodeFX* PieceExplodeFX = nullptr;
+    zorvane::ShatterWhiteBreakFX* ShatterWhiteBreakFX = nullptr;
+    zorvane::HurrayAnimFX* HurrayAnimFX = nullptr;
+    HammerShatterFX* HammerShatterFXBlue = nullptr;
+    HammerShatterFX* HammerShatterFXYellow = nullptr;
 
     // Parts of the scene.
     SceneObject* GameBoard = nullptr;

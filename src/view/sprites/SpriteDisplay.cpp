@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "board/pieces/Piece.h"
 #include "engine/render/TrailRenderer.h"
 #include "services/helpers/Helper.h"
 #include "shell/Global.h"
 #include "shell/tuning/PrefabReference.h"
 #include "view/Factory.h"
 #include "view/effects/BaseIdleAnimFX.h"
+#include "view/effects/BasePieceFX.h"
 
 namespace zorvane {
 
@@ -46,6 +48,22 @@ void SpriteDisplay::AddChildFX(BaseIdleAnimFX& fx) {
     fx.Object().Local.Position = {0, 0};
 }
 
+BasePieceFX* SpriteDisplay::PlayAnim(const Piece& piece) {
+    if (piece.Mask() != PieceMask::Shatter) return nullptr;
+    MainRender().SetEnabled(false);
+    fx_ = &Global::Instance->Factory->GetPieceShatterColorAppearFX();
+    fx_->Object().SetParent(Object());
+    fx_->Object().Local.Position = {0.5f, 0.5f};
+    fx_->PlayAnim(piece, piece.CellColor());
+    fx_->OnAnimComplete.emplace_back([this] { endAnim(); });
+    return fx_;
+}
+
+void SpriteDisplay::endAnim() {
+    MainRender().SetEnabled(true);
+    fx_ = nullptr;
+}
+
 void SpriteDisplay::ActiveTrail(bool isActive) {
     constexpr float fadeTime = 0.2f;
     disableTrail_.Stop();
@@ -77,6 +95,10 @@ void SpriteDisplay::OnReturnToPool() {
     if (SpriteDisplay* child = std::exchange(childDisplay_, nullptr))
         Global::Instance->Factory->ReturnSpriteDisplay(*child);
     if (BaseIdleAnimFX* fx = std::exchange(childFX_, nullptr)) fx->ReturnToPool();
+    if (fx_) {
+        fx_->ReturnToPool();
+        endAnim();
+    }
     ImmediateDisableTrail();
 }
 

@@ -7,6 +7,8 @@
 namespace zorvane {
 
 class BaseIdleAnimFX;
+class BasePieceFX;
+class Piece;
 class TrailRenderer;
 
 enum class SprDisplayType { Normal, Soft };
@@ -50,6 +52,10 @@ public:
     void AddChildFX(BaseIdleAnimFX& fx);
     SpriteDisplay* ChildDisplay() const { return childDisplay_; }
 
+    /// Shows a hammer piece appearing, in place of the sprite, and answers with that effect. Null for any
+    /// other kind.
+    BasePieceFX* PlayAnim(const Piece& piece);
+
     /// Switched off, the trail has a moment to fade.
     void ActiveTrail(bool isActive);
     void ImmediateDisableTrail();
@@ -58,8 +64,11 @@ public:
     void OnReturnToPool() override;
 
 private:
+    void endAnim();
+
     SpriteDisplay* childDisplay_ = nullptr;
     BaseIdleAnimFX* childFX_ = nullptr;
+    BasePieceFX* fx_ = nullptr;
     RoutineHandle disableTrail_;
 };
 

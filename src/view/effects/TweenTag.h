@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zorvane {
+
+enum class TweenTag { WarningFX, ColorSplashFX };
+
+}  // namespace zorvane
