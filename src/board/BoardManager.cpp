@@ -15,6 +15,10 @@
 
 namespace zorvane {
 
+BoardManager::~BoardManager() {
+    for (const PiecePtr& piece : pieces_) piece->Retire();
+}
+
 void BoardManager::Init() {
     pieces_.reserve(128);
     removedThisFrame_.reserve(128);

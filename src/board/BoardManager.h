@@ -16,6 +16,12 @@ struct SavedBoard;
 /// decides when, and the displays catch up.
 class BoardManager {
 public:
+    BoardManager() = default;
+    BoardManager(const BoardManager&) = delete;
+    BoardManager& operator=(const BoardManager&) = delete;
+    /// Whoever still holds a piece afterwards holds an inert one.
+    ~BoardManager();
+
     void Init();
 
     int Width() const { return width_; }

@@ -128,6 +128,12 @@ void Piece::Destroy(bool inGameDestroy) {
     CleanUp(inGameDestroy);
 }
 
+void Piece::Retire() {
+    isDestroyed_ = true;
+    subscriptions_.Clear();
+    display_.reset();
+}
+
 void Piece::CleanUp(bool inGameDestroy) {
     isDestroyed_ = true;
     isSelected_ = false;

@@ -139,6 +139,8 @@ public:
     void CreateSave();
     void CreateHangingSave();
     virtual void OnSpawnFromSave() {}
+    /// The game is closing: the piece lets go of its display and its subscriptions and touches nothing else.
+    void Retire();
 
 protected:
     /// The piece is on the board and has its display.
