@@ -18,6 +18,7 @@ void Subscription::Reset() {
 }
 
 EventBase::~EventBase() {
+    allSubscribers_ -= subscribers_;
     for (const auto& slot : slots_) slot->event = nullptr;
     for (Walk* walk = walk_; walk; walk = walk->outer) walk->event = nullptr;
 }
@@ -34,12 +35,14 @@ Subscription EventBase::add(std::shared_ptr<Slot> slot) {
     slot->event = this;
     slots_.push_back(slot);
     ++subscribers_;
+    ++allSubscribers_;
     return Subscription(std::move(slot));
 }
 
 void EventBase::remove(Slot& slot) {
     slot.event = nullptr;
     --subscribers_;
+    --allSubscribers_;
     sweep();
 }
 

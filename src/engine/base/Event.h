@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,6 +58,8 @@ public:
 
     int SubscriberCount() const { return subscribers_; }
     bool HasSubscribers() const { return subscribers_ > 0; }
+    /// Subscriptions of every event in the process that are still in place, for finding leaks.
+    static int AllSubscriberCount() { return allSubscribers_; }
 
 protected:
     using Slot = Subscription::Slot;
@@ -86,6 +89,8 @@ private:
 
     void remove(Slot& slot);
     void sweep();
+
+    static inline std::atomic<int> allSubscribers_ = 0;
 
     std::vector<std::shared_ptr<Slot>> slots_;
     int subscribers_ = 0;
