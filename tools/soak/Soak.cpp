@@ -19,6 +19,7 @@
 #include "shell/hints/Hint.h"
 #include "shell/states/GameStateAction.h"
 #include "soak/Checks.h"
+#include "soak/DiskFacts.h"
 
 namespace zorvane {
 
@@ -262,7 +263,8 @@ void Soak::quit() {
     leaks_.Forget();
     if (!game_->Settle()) {
         afterRestart_ = "the game did not settle after starting again";
-    } else if (atRest && Global::Instance->PlayStats->IsPlaying && piecesOnBoard() != before) {
+    } else if (atRest && !options_.Unwritable && Global::Instance->PlayStats->IsPlaying &&
+               piecesOnBoard() != before) {
         afterRestart_ = fmt::format(
             "the board came back otherwise after quitting and starting again:\n    {}\n  became\n    {}",
             fmt::join(before, "\n    "), fmt::join(piecesOnBoard(), "\n    "));
@@ -307,7 +309,7 @@ std::optional<std::string> Soak::Check() {
 
     if (!isSettled()) return std::nullopt;
     if (auto fault = Checks::Board()) return fault;
-    if (auto fault = Checks::SaveFile()) return fault;
+    if (auto fault = options_.Unwritable ? DiskFacts::Damage(dataDir_) : Checks::SaveFile()) return fault;
     for (int wait = 0; Checks::WayOn(*game_); ++wait) {
         if (wait == 12) return Checks::WayOn(*game_);
         step(30);

@@ -22,6 +22,8 @@ public:
         int Turns = 1000;
         /// Kept; a fresh one is made and removed when empty.
         std::string DataDir;
+        /// The folder is full or read-only: the game must play on, and leave the files as they were.
+        bool Unwritable = false;
         /// Tells every turn and every line of the game's log on standard error.
         bool Trace = false;
     };

@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include "soak/DiskFacts.h"
+#include "soak/Kills.h"
 #include "soak/Soak.h"
 
 namespace zorvane {
@@ -13,7 +15,11 @@ struct Settings {
     int Seeds = 1;
     int Turns = 1000;
     std::string DataDir;
+    bool Unwritable = false;
     bool Trace = false;
+    int Kills = 0;
+    int LongestLife = 400;
+    std::string Facts;
 };
 
 void printTally(const Soak::Tally& tally, double seconds) {
@@ -29,8 +35,11 @@ int soak(const Settings& settings) {
     for (int run = 0; run < settings.Seeds; ++run) {
         const std::uint64_t seed = settings.Seed + run;
         const auto start = std::chrono::steady_clock::now();
-        Soak soak(
-            {.Seed = seed, .Turns = settings.Turns, .DataDir = settings.DataDir, .Trace = settings.Trace});
+        Soak soak({.Seed = seed,
+                   .Turns = settings.Turns,
+                   .DataDir = settings.DataDir,
+                   .Unwritable = settings.Unwritable,
+                   .Trace = settings.Trace});
         const std::optional<Soak::Failure> failure = soak.Run();
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         fmt::print("seed {}: ", seed);
@@ -41,6 +50,28 @@ int soak(const Settings& settings) {
             return 1;
         }
         std::fflush(stdout);
+    }
+    return 0;
+}
+
+int kill(const Settings& settings) {
+    const auto failure = Kills{.Seed = settings.Seed,
+                               .Count = settings.Kills,
+                               .DataDir = settings.DataDir,
+                               .LongestLife = settings.LongestLife}
+                             .Run();
+    if (failure)
+        fmt::print("FAILED: {}\nTo repeat it: zorvane-soak --kills {} --seed {} on a copy of the folder\n",
+                   *failure, settings.Kills, settings.Seed);
+    return failure ? 1 : 0;
+}
+
+/// For scripts: one line of what the folder holds, and a failure when something in it is damaged.
+int tellFacts(const std::string& dataDir) {
+    fmt::print("{}\n", DiskFacts::Read(dataDir).Line());
+    if (const auto damage = DiskFacts::Damage(dataDir)) {
+        fmt::print(stderr, "{}\n", *damage);
+        return 1;
     }
     return 0;
 }
@@ -65,7 +96,28 @@ int main(int argc, char** argv) {
         .add_option("--data-dir", settings.DataDir,
                     "Where the game keeps its data; a fresh folder if not given")
         ->type_name("DIR");
+    command.add_flag("--unwritable", settings.Unwritable,
+                     "The data folder is full or read-only: play on, and check that its files stay whole");
+    command
+        .add_option("--kills", settings.Kills,
+                    "Play in a child process and kill it this many times at random moments, on --data-dir")
+        ->type_name("N");
+    command
+        .add_option("--longest-life", settings.LongestLife,
+                    "The longest a child lives before the kill, in ms")
+        ->type_name("MS")
+        ->check(CLI::PositiveNumber);
+    command.add_option("--facts", settings.Facts, "Tell what a data folder holds, and whether it is damaged")
+        ->type_name("DIR");
     command.add_flag("--trace", settings.Trace, "Tell every turn, and all that the game logs");
     CLI11_PARSE(command, argc, argv);
+    if (!settings.Facts.empty()) return tellFacts(settings.Facts);
+    if (settings.Kills > 0) {
+        if (settings.DataDir.empty()) {
+            fmt::print(stderr, "--kills needs a --data-dir\n");
+            return 2;
+        }
+        return kill(settings);
+    }
     return soak(settings);
 }

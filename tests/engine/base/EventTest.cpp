@@ -32,6 +32,24 @@ TEST_F(EventTest, ASubscriptionIsAValue) {
     EXPECT_EQ(event.SubscriberCount(), 1);
 }
 
+TEST_F(EventTest, TheProcessCountsEverySubscriptionInPlace) {
+    const int before = EventBase::AllSubscriberCount();
+    Subscription replaced = event.Subscribe(Say('a'));
+    replaced = event.Subscribe(Say('b'));
+    Subscription outlived;
+    {
+        Event<> shortLived;
+        outlived = shortLived.Subscribe(Say('c'));
+        const Subscription dropped = shortLived.Subscribe(Say('d'));
+        EXPECT_EQ(EventBase::AllSubscriberCount(), before + 3);
+    }
+    EXPECT_EQ(EventBase::AllSubscriberCount(), before + 1)
+        << "an event that dies takes its subscriptions along";
+    outlived.Reset();
+    replaced.Reset();
+    EXPECT_EQ(EventBase::AllSubscriberCount(), before);
+}
+
 TEST_F(EventTest, ARaiseSkipsHandlersAddedOrRemovedDuringIt) {
     Subscription first, removed, added;
     first = event.Subscribe([&] {
