@@ -12,6 +12,7 @@
 #include "screens/stack/SceneBase.h"
 #include "screens/stack/UIManager.h"
 #include "shell/SinglePlayStatistics.h"
+#include "shell/hints/Hint.h"
 #include "shell/save/PlayerSavePack.h"
 #include "shell/save/SaveGameManager.h"
 #include "view/displays/BasePieceDisplay.h"
@@ -88,7 +89,61 @@ std::string describe(const Record& record) {
     return fmt::format("{}{} {} at ({}, {})", isHanging ? "hanging " : "", NameOf(mask), NameOf(shape), x, y);
 }
 
+/// The piece can slide from where it is by `columns`, over cells that are free or its own.
+bool canSlide(const BoardManager& board, const Piece& piece, int columns) {
+    const int step = columns < 0 ? -1 : 1;
+    for (int offset = step; offset - step != columns; offset += step) {
+        for (int block = 0; block < piece.BlockCount(); ++block) {
+            const Int2 cell = piece.CellOf(block) + Int2(offset, 0);
+            const Piece* there = board.PieceAt(cell);
+            if (!board.IsInBoard(cell) || (there && there != &piece)) return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> checkHint(const BoardManager& board, const SinglePlayStatistics& stats, int code) {
+    const Hint hint = Hint::FromCode(code);
+    const auto& pieces = board.Pieces();
+    if (hint.PieceIndex >= std::ssize(pieces) || pieces[hint.PieceIndex]->Index != hint.PieceIndex)
+        return fmt::format("the hint {} names a piece that is not on the board", code);
+    const Piece& piece = *pieces[hint.PieceIndex];
+    if (piece.Position().x != hint.FromColumn)
+        return fmt::format("the hint {} moves {} from another column", code, describe(piece));
+    if (hint.ToColumn != hint.FromColumn && !stats.HasOption(GameOption::MoveThrough) &&
+        !canSlide(board, piece, hint.ToColumn - hint.FromColumn))
+        return fmt::format("the hint {} slides {} through other pieces or off the board", code,
+                           describe(piece));
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> Match() {
+    const Global& global = *Global::Instance;
+    const SinglePlayStatistics& stats = *global.PlayStats;
+    if (!stats.IsPlaying) {
+        // Going home gives the match up; only a lost one counts.
+        const auto& screens = global.UIMgr->ActiveScenes();
+        if (std::ranges::none_of(
+                screens, [](const SceneBase* screen) { return screen->Type == SceneType::POPUP_GAME_OVER; }))
+            return std::nullopt;
+        const int best = global.SaveGameMgr->SavedPack().SaveData.HighScoreOf(stats.GameMode);
+        if (stats.Score > best)
+            return fmt::format("the match ended on {} points, but the high score is {}", stats.Score, best);
+        return std::nullopt;
+    }
+    if (!stats.GuideAvailable) return std::nullopt;
+    if (stats.GuideListLen >= std::ssize(stats.GuideList))
+        return fmt::format("the hint list claims {} slots of {}", stats.GuideListLen, stats.GuideList.size());
+    const int best = stats.GuideList[HintSlot::Best];
+    if (best != -1 && (best < HintSlot::First || best > stats.GuideListLen))
+        return fmt::format("the best hint is in slot {}, outside the list", best);
+    for (int slot = HintSlot::First; slot <= stats.GuideListLen; ++slot) {
+        if (auto fault = checkHint(*global.BoardMgr, stats, stats.GuideList[slot])) return fault;
+    }
+    return std::nullopt;
+}
 
 std::optional<std::string> Board() {
     // A lost match ends on a spawned piece that overlaps the stack.

@@ -14,6 +14,10 @@ namespace Checks {
 /// pieces share a cell, and no settled piece hangs in the air.
 std::optional<std::string> Board();
 
+/// The published hints name pieces where they are and moves that they can make, and a finished match's score
+/// is no higher than the high score.
+std::optional<std::string> Match();
+
 /// The save file on disk holds the board as it stands: the same pieces, in the same places.
 std::optional<std::string> SaveFile();
 

@@ -112,6 +112,9 @@ void Soak::Start() {
     game_.reset();
     Harness::Options options;
     options.Platform.DataDir = dataDir_;
+    // Phones, a tablet and a window on its side: the camera fits the board, and touches go through it.
+    static constexpr Int2 screens[] = {{720, 1280}, {1080, 2400}, {540, 960}, {1536, 2048}, {1280, 720}};
+    options.Platform.Size = chance_.Pick(screens);
     options.Platform.Start =
         MakeDateTime(2026, 1, 6, 10) + std::chrono::seconds(chance_.Range(0, 86400 * 30));
     options.Game.Seed = chance_.Next();
@@ -254,20 +257,28 @@ void Soak::pause() {
 }
 
 void Soak::quit() {
-    // Only a match at rest can promise its board back; one quit mid-turn comes back as it was before the
-    // turn.
-    const bool atRest = isSettled() && Global::Instance->PlayStats->IsPlaying;
-    const std::vector<std::string> before = piecesOnBoard();
+    // A match at rest comes back as it is; one quit during a turn comes back as it was before the turn.
+    const SinglePlayStatistics& stats = *Global::Instance->PlayStats;
+    std::optional<std::vector<std::string>> expected;
+    const bool duringTurn = stats.IsTurnRunning && stats.IsPlaying;
+    if (isSettled() && stats.IsPlaying) {
+        expected = piecesOnBoard();
+    } else if (duringTurn && restingBoard_ && restingBoard_->first == stats.TurnNumber) {
+        expected = restingBoard_->second;
+        ++tally_.QuitsDuringTurns;
+    }
     Start();
     ++tally_.Restarts;
     leaks_.Forget();
+    restingBoard_.reset();
     if (!game_->Settle()) {
         afterRestart_ = "the game did not settle after starting again";
-    } else if (atRest && !options_.Unwritable && Global::Instance->PlayStats->IsPlaying &&
-               piecesOnBoard() != before) {
+    } else if (expected && !options_.Unwritable && Global::Instance->PlayStats->IsPlaying &&
+               piecesOnBoard() != *expected) {
         afterRestart_ = fmt::format(
-            "the board came back otherwise after quitting and starting again:\n    {}\n  became\n    {}",
-            fmt::join(before, "\n    "), fmt::join(piecesOnBoard(), "\n    "));
+            "the board came back otherwise after quitting {} and starting again:\n    {}\n  became\n    {}",
+            duringTurn ? "during a turn" : "at rest", fmt::join(*expected, "\n    "),
+            fmt::join(piecesOnBoard(), "\n    "));
     }
 }
 
@@ -287,6 +298,8 @@ void Soak::finishTurn() {
     if (game_->app.WantsToQuit()) return quit();
     if (chance_.Range(0, 4) == 0) {
         step(chance_.Range(0, 90));
+        // Now and then the game is closed right there, whatever it was doing.
+        if (chance_.Range(0, 16) == 0) quit();
     } else if (!game_->Settle()) {
         afterRestart_ = "the turn never came to an end";
     }
@@ -309,7 +322,9 @@ std::optional<std::string> Soak::Check() {
 
     if (!isSettled()) return std::nullopt;
     if (auto fault = Checks::Board()) return fault;
+    if (auto fault = Checks::Match()) return fault;
     if (auto fault = options_.Unwritable ? DiskFacts::Damage(dataDir_) : Checks::SaveFile()) return fault;
+    if (stats.IsPlaying) restingBoard_.emplace(stats.TurnNumber, piecesOnBoard());
     for (int wait = 0; Checks::WayOn(*game_); ++wait) {
         if (wait == 12) return Checks::WayOn(*game_);
         step(30);

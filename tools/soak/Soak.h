@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "driver/Harness.h"
 #include "engine/base/Random.h"
@@ -40,6 +41,7 @@ public:
         int MatchTurns = 0;
         int Matches = 0;
         int Restarts = 0;
+        int QuitsDuringTurns = 0;
         long long Frames = 0;
         /// Each distinct error that the game logged, with how often.
         std::map<std::string, int> Errors;
@@ -87,6 +89,9 @@ private:
     int lastMatchTurn_ = 0;
     int turnsWithoutProgress_ = 0;
     std::optional<std::string> afterRestart_;
+    /// The board at the last check, with the number of its turn: the save file must hold it until the next
+    /// turn is over.
+    std::optional<std::pair<int, std::vector<std::string>>> restingBoard_;
 };
 
 }  // namespace zorvane

@@ -24,10 +24,10 @@ struct Settings {
 
 void printTally(const Soak::Tally& tally, double seconds) {
     fmt::print(
-        "{} turns ({} moves, {} turns of play, {} new matches, {} restarts), {} frames in {:.1f} s: "
-        "{:.0f} turns a second\n",
-        tally.Turns, tally.Moves, tally.MatchTurns, tally.Matches, tally.Restarts, tally.Frames, seconds,
-        tally.Turns / std::max(seconds, 1e-3));
+        "{} turns ({} moves, {} turns of play, {} new matches, {} restarts, {} of them during a turn), "
+        "{} frames in {:.1f} s: {:.0f} turns a second\n",
+        tally.Turns, tally.Moves, tally.MatchTurns, tally.Matches, tally.Restarts, tally.QuitsDuringTurns,
+        tally.Frames, seconds, tally.Turns / std::max(seconds, 1e-3));
     for (const auto& [line, count] : tally.Errors) fmt::print("  logged {} times: {}\n", count, line);
 }
 
