@@ -49,6 +49,10 @@ NumberLayer& buildNumberLayer(SceneObject& object) {
     // The layer sits on its block's upper-right corner.
     label.Object().Local.Position = {-0.22f, -0.24f};
     label.Sort(SortingLayers::Block, 600);
+    auto& badge = object.AddChild("Badge").Add<SpriteRenderer>(
+        &object.GetScene().GetAssets().GetSprite("blocks/NumberBadge"));
+    badge.Object().Local.Position = label.Object().Local.Position;
+    badge.Sort(SortingLayers::Block, 599);
     return object.Add<NumberLayer>(label);
 }
 
