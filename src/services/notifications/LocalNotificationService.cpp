@@ -50,7 +50,8 @@ constexpr std::string_view weekendTexts[] = {
 constexpr std::string_view afternoonTexts[] = {
     "🤔 Forget something? Check out this puzzle now for free 🎁",
     "A weekend well spent brings a week of content 😍 Don’t forget to spend time to play this Zorvane 💈 💈 💈",
-    "🤔 Don't know what to play? 👉 Check out this Zorvane 💈 💈 💈 People say it's the best game in "
+    "🤔 Don't know what to play? 👉 Check out this Zorvane 💈 💈 💈 People say it's the best game "
+    "in "
     "town "
     "🏆",
     "👨👩👧👧 Thousands of users are currently playing this Zorvane. Wanna join now? 🍭",
