@@ -1,3 +1,4 @@
+#include "bench/Allocations.h"
 #include "services/ServiceTest.h"
 #include "services/core/ServiceDef.h"
 #include "services/core/ServiceManager.h"
@@ -37,6 +38,14 @@ TEST_F(ServiceManagerTest, KeepsTheServicesThatAcceptInTheirOrder) {
     withoutReminders.Init();
     EXPECT_THAT(kinds(withoutReminders), testing::ElementsAre("ads"));
     EXPECT_TRUE(log.Has("LocalNotification service is disabled."));
+}
+
+TEST_F(ServiceManagerTest, WhileTheServicesCountTheirTimeIdleFramesAllocateNothing) {
+    Start();
+    game->Wait(5);
+    const auto before = AllocationCount();
+    game->Wait(60);
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 }  // namespace
