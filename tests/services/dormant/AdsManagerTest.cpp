@@ -73,34 +73,27 @@ TEST_F(AdsManagerTest, AWatchedVideoPaysWhatWasAskedForOnTheNextFrame) {
 
 TEST_F(AdsManagerTest, FailedLoadsAreRetriedLaterAndLaterEvenWithTimeStopped) {
     game->app.GetScene().Time.Scale = 0;
+    // Each failure in a row waits this long before the next load, not less.
+    const auto retries = [&](Event<>& failed, const int& loads, std::initializer_list<float> waits) {
+        for (const float wait : waits) {
+            const int before = loads;
+            failed.Raise();
+            game->Wait(wait - 0.1f);
+            EXPECT_EQ(loads, before) << wait;
+            game->Wait(0.2f);
+            EXPECT_EQ(loads, before + 1) << wait;
+        }
+    };
     EXPECT_EQ(ads->videoLoads, 1);
-    for (const float wait : {12.0f, 48.0f, 108.0f}) {
-        const int loads = ads->videoLoads;
-        Service().OnRewardVideoFailedToLoad.Raise();
-        game->Wait(wait - 0.1f);
-        EXPECT_EQ(ads->videoLoads, loads) << wait;
-        game->Wait(0.2f);
-        EXPECT_EQ(ads->videoLoads, loads + 1) << wait;
-    }
+    retries(Service().OnRewardVideoFailedToLoad, ads->videoLoads, {12, 48, 108});
     Service().OnRewardVideoClosed.Raise("");
     EXPECT_EQ(ads->videoLoads, 5);
-    Service().OnRewardVideoFailedToLoad.Raise();
-    game->Wait(12.1f);
-    EXPECT_EQ(ads->videoLoads, 6) << "a closed video starts the count again";
+    retries(Service().OnRewardVideoFailedToLoad, ads->videoLoads, {12});
 
     EXPECT_EQ(ads->interstitialLoads, 1);
-    for (const float wait : {15.0f, 30.0f}) {
-        const int loads = ads->interstitialLoads;
-        Service().OnInterstitialFailedToLoad.Raise();
-        game->Wait(wait - 0.1f);
-        EXPECT_EQ(ads->interstitialLoads, loads) << wait;
-        game->Wait(0.2f);
-        EXPECT_EQ(ads->interstitialLoads, loads + 1) << wait;
-    }
+    retries(Service().OnInterstitialFailedToLoad, ads->interstitialLoads, {15, 30});
     game->platform.device.Says.Online = false;
-    Service().OnInterstitialFailedToLoad.Raise();
-    game->Wait(5.1f);
-    EXPECT_EQ(ads->interstitialLoads, 4) << "offline, every five seconds";
+    retries(Service().OnInterstitialFailedToLoad, ads->interstitialLoads, {5, 5});
 }
 
 TEST_F(AdsManagerTest, InterstitialsAreThirtySecondsApart) {
