@@ -168,5 +168,23 @@ TEST_F(CloudTest, BothQueuesSendAtOnceWithinTheirBudget) {
     EXPECT_EQ(log.Count("[Cloud] Processing regular queue [1 / 1] itemsToProcess: 1"), 2);
 }
 
+TEST_F(CloudTest, OnlyTheWebIsAskedAndOnlyWithAGoodCertificate) {
+    LoopbackServer selfSigned(LoopbackServer::Security::SelfSigned);
+    selfSigned.Answer("/where", {200, R"({"countryCode":"NZ"})"});
+    const std::string places[] = {selfSigned.Url("/where"), "file:///etc/hostname", "ftp://127.0.0.1/where"};
+    for (const std::string& place : places) {
+        SceneObject& other = game->app.GetScene().Root().AddChild("Elsewhere");
+        other.Add<CloudController>(CloudController::Settings{.CountryURL = place});
+        std::optional<CloudError> error;
+        CloudController::getRequest<CloudGetCountryRequest>().sendRequest(
+            [](CloudGetCountryResponse&) { FAIL(); }, [&](CloudError& failed) { error = failed; });
+        ASSERT_TRUE(Until([&] { return error.has_value(); })) << place;
+        EXPECT_FALSE(error->responseError.empty()) << place;
+        other.Destroy();
+        game->app.Frame(0);
+    }
+    EXPECT_TRUE(selfSigned.Requests("/where").empty());
+}
+
 }  // namespace
 }  // namespace zorvane::Cloud
