@@ -1,5 +1,7 @@
 #include "services/policies/AdService.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "ops/VeltraApp.h"
 #include "ops/ads/AdManager.h"
@@ -83,6 +85,10 @@ void AdService::saveTotalPlayTime() const {
 
 void AdService::loadTotalPlayTime() {
     totalPlayedTime_ = Global::Instance->Prefs->GetFloat(totalPlayTimeKey, 0);
+    if (std::isfinite(totalPlayedTime_) && totalPlayedTime_ >= 0) return;
+    Log::Warning("[AdService] The stored play time {} is no length of time; counting from 0",
+                 totalPlayedTime_);
+    totalPlayedTime_ = 0;
 }
 
 }  // namespace zorvane

@@ -1,8 +1,10 @@
 #include "services/tracking/TrackingManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/pieces/Piece.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "ops/VeltraApp.h"
 #include "ops/analytics/AnalyticsManager.h"
@@ -213,6 +215,12 @@ void TrackingManager::saveMatchCounters() const {
 void TrackingManager::loadMatchCounters() {
     for (const auto& [key, counter] : counterKeys) counters_.*counter = prefs().GetInt(key);
     counters_.duration = prefs().GetFloat(durationKey);
+    const bool counts =
+        std::ranges::all_of(counterKeys, [&](const auto& row) { return counters_.*row.second >= 0; });
+    const bool isMode = counters_.unlockMode < std::ssize(modeNames);
+    if (counts && isMode && std::isfinite(counters_.duration)) return;
+    Log::Warning("[Tracking] The stored counters of the match make no sense; counting afresh");
+    initParams();
 }
 
 void TrackingManager::onSpawnNextPieces(std::span<const std::shared_ptr<Piece>> pieces) {

@@ -55,6 +55,15 @@ TEST_F(AdServiceTest, ALaterRunPastTheMinimumShowsTheBannerAtOnce) {
     EXPECT_FALSE(log.Has("ShowBanner"));
 }
 
+TEST_F(AdServiceTest, AStoredPlayTimeThatIsNoLengthOfTimeCountsFromZero) {
+    for (const float stored :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -5.0f}) {
+        StartWith(stored);
+        EXPECT_TRUE(log.Has("is no length of time")) << stored;
+        EXPECT_THAT(Sent(OutboxKind::Ad), Not(Contains("banner_load unit=local-banner"))) << stored;
+    }
+}
+
 TEST_F(AdServiceTest, InterstitialsAreAMinuteApartFromStartUpAndFromEachAttempt) {
     StartWith(1000);
     Ready();

@@ -56,6 +56,14 @@ TEST_F(TrackingManagerTest, AMatchIsToldFromItsStartToItsEndWithHowItWasPlayed) 
                                           HasSubstr("drop_type=no_drop control_type=division by 0"))));
 }
 
+TEST_F(TrackingManagerTest, StoredCountersThatMakeNoSenseAreForgotten) {
+    options.Prefs = {{"TrackingGameplayUnlockMode", 7}, {"TrackingGameplaySwipeDrops", -3}};
+    Start();
+    EXPECT_TRUE(log.Has("make no sense"));
+    Events().OnGameOverScore.Raise(GameMode::Classic, 10);
+    EXPECT_THAT(Sent(), Contains(AllOf(HasSubstr("mode_unlock=n/a"), HasSubstr("drop_type=no_drop"))));
+}
+
 TEST_F(TrackingManagerTest, DropAndControlTypesReadTheCounters) {
     const struct {
         int button, swipe, tap;
