@@ -6,8 +6,11 @@
 #include "engine/animation/Tweener.h"
 #include "engine/scene/Scene.h"
 #include "screens/stack/UIManager.h"
+#include "services/core/ServiceEvents.h"
 #include "services/core/ServiceManager.h"
+#include "services/device/NativeHelper.h"
 #include "services/dormant/NotificationManager.h"
+#include "services/dormant/ads/AdsManager.h"
 #include "shell/Game.h"
 #include "shell/GameEvents.h"
 #include "shell/SinglePlayStatistics.h"
@@ -48,6 +51,8 @@ void GameStateLoadingInGame::OnActive(GameState /*lastState*/) {
     game_.GetScene().TargetFrameRate = 60;
     createManagers();
     initManagers();
+    global.ServiceE->SetUserProperty.Raise("UserType",
+                                           Util::NativeHelper::IsTestFlightBuild() ? "Tester" : "RealUser");
     isLoaded_ = true;
 }
 
@@ -61,6 +66,7 @@ void GameStateLoadingInGame::createManagers() {
     global.SoundMgr = create<EventSoundManager>();
     global.FXMgr = create<FXManager>();
     global.ServiceMgr = create<ServiceManager>(*global.ServiceE, *global.ServiceDef);
+    global.AdsMgr = create<AdsManager>();
     global.DailyBonusMgr = create<DailyBonusManager>();
     global.NotiMgr = create<NotificationManager>();
     global.PieceDataHlp = create<PieceDataHelper>();
