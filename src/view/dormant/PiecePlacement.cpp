@@ -23,8 +23,6 @@ void PiecePlacement::tryInit() {
     isInited_ = true;
     isSelected_ = false;
     startingPos_ = Object().Local.Position;
-    factory_ = Global::Instance->Factory;
-    gCamera_ = Global::Instance->GCamera;
     layers_.reserve(LayerRoom);
     relateCellPosition_.reserve(LayerRoom);
 }
@@ -41,7 +39,7 @@ void PiecePlacement::SetData(const PieceData& data) {
 }
 
 Float2 PiecePlacement::toWorld(Float2 screen) const {
-    return gCamera_->ScreenToWorld(screen);
+    return Global::Instance->GCamera->ScreenToWorld(screen);
 }
 
 void PiecePlacement::MouseDown(Float2 position) {
@@ -81,7 +79,7 @@ void PiecePlacement::DoneDropped() {
 }
 
 void PiecePlacement::RemoveLastLayer() {
-    RemoveLastTrayLayer(layers_, *factory_);
+    RemoveLastTrayLayer(layers_, *Global::Instance->Factory);
 }
 
 }  // namespace zorvane

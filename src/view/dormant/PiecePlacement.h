@@ -10,8 +10,6 @@ namespace zorvane {
 
 class BaseCellLayer;
 class BoxCollider;
-class Camera;
-class Factory;
 struct PieceData;
 
 /// One slot of the tray: a piece that lifts and grows while a finger holds it, and follows the finger a
@@ -68,8 +66,6 @@ private:
     float selectedTimeOffset_ = 0;
     bool isDropped_ = false;
     std::array<std::array<LayerTextureId, GridSize>, GridSize> textures_{};
-    Factory* factory_ = nullptr;
-    Camera* gCamera_ = nullptr;
 };
 
 }  // namespace zorvane

@@ -10,7 +10,6 @@ void PiecePreview::tryInit() {
     if (isInited_) return;
     isInited_ = true;
     previewColor_ = White.WithAlpha(0.4f);
-    factory_ = Global::Instance->Factory;
     layers_.reserve(layerRoom);
 }
 
@@ -19,7 +18,7 @@ void PiecePreview::ShowAtFirstPivot(Float2 pos) {
 }
 
 void PiecePreview::RemoveLastLayer() {
-    RemoveLastTrayLayer(layers_, *factory_);
+    RemoveLastTrayLayer(layers_, *Global::Instance->Factory);
 }
 
 }  // namespace zorvane

@@ -8,7 +8,6 @@
 namespace zorvane {
 
 class BaseCellLayer;
-class Factory;
 class PiecePlacement;
 
 /// The faint picture of where a tray piece would land.
@@ -28,7 +27,6 @@ public:
 private:
     void tryInit();
 
-    Factory* factory_ = nullptr;
     std::vector<BaseCellLayer*> layers_;
     bool isInited_ = false;
     Color previewColor_;

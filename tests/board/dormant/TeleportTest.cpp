@@ -3,6 +3,7 @@
 #include "board/dormant/CountdownText.h"
 #include "board/dormant/DormantTest.h"
 #include "board/dormant/TeleportPiece.h"
+#include "view/displays/BasePieceDisplay.h"
 
 namespace zorvane {
 namespace {
@@ -26,7 +27,9 @@ TEST_F(Teleport, EachClearOfItsRowTakesACharge) {
         EXPECT_EQ(teleport->IsDestroyed(), !c.survives);
         EXPECT_EQ(teleport->ActiveTimeRemain(), c.chargesLeft);
         if (c.survives) {
+            // Its block is drawn on its own, and takes the new colour.
             EXPECT_EQ(teleport->CellColor(), CellLayerColor::RED);
+            EXPECT_EQ(teleport->Display()->CellLayers()[0]->ColorId, CellLayerColor::RED);
         }
     }
 }

@@ -65,6 +65,17 @@ TEST_F(Tray, TheFingerTakesTheSlotUnderItAndDragsItFasterThanItMoves) {
     game->Up({3, 0.5f});
 }
 
+TEST_F(Tray, ASlotFromTheFactoryTakesTheFingerToo) {
+    Factory& factory = *Locator().Factory;
+    PiecePlacement& pooled = factory.GetPiecePlacement();
+    pooled.Object().SetPosition({4.5f, -7});
+    auto& tray = game->app.GetScene().Root().AddChild("Pooled").Add<SelectionArea>(pooled, pooled, pooled);
+    game->Down({5.5f, -6});
+    EXPECT_EQ(tray.SelectedPiece(), &pooled);
+    game->Up({5.5f, -6});
+    factory.ReturnPiecePlacement(pooled);
+}
+
 TEST_F(Tray, AHeldPieceLiftsAndGrowsAndSettlesBackAtTheSameRate) {
     PiecePlacement& slot = *slots[0];
     const auto lift = [&slot] { return slot.SelectedTrans.Local.Position.y; };
