@@ -11,8 +11,9 @@ void GravityPiece::onCreated() {
     waitingCounter_ = Global::Instance->GConfig->GravityWaitingTime;
     countdown_.Attach(factory_, *display_);
     countdown_.Show(waitingCounter_);
-    preFxStep_ = gameE_.OnPreFXDoneDropPieceStep.Subscribe([this](int order) {
-        if (order == 4) countDown();
+    // Once it is active it no longer counts.
+    subscriptions_.Add(gameE_.OnPreFXDoneDropPieceStep, [this](int order) {
+        if (order == 4 && !isActived_) countDown();
     });
     subscriptions_.Add(gameE_.OnFlipBoard, [this](bool isFlip) { countdown_.SetUpsideDown(isFlip); });
 }
@@ -24,17 +25,11 @@ void GravityPiece::countDown() {
     playStats_.GravityTurn = Global::Instance->GConfig->GravityActiveTime;
     display_->ChangeTexture(LayerTextureId::Spr1111);
     countdown_.Release(factory_, display_.get());
-    preFxStep_.Reset();
 }
 
 bool GravityPiece::PreRemovePoint(Int2 /*point*/) {
     Destroy(true);
     return true;
-}
-
-void GravityPiece::CleanUp(bool inGameDestroy) {
-    Piece::CleanUp(inGameDestroy);
-    preFxStep_.Reset();
 }
 
 }  // namespace zorvane

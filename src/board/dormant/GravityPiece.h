@@ -20,14 +20,12 @@ public:
 private:
     void onCreated() override;
     bool PreRemovePoint(Int2 point) override;
-    void CleanUp(bool inGameDestroy) override;
 
     void countDown();
 
     int waitingCounter_ = 0;
     bool isActived_ = false;
     Countdown countdown_;
-    Subscription preFxStep_;
 };
 
 }  // namespace zorvane
