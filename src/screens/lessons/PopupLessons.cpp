@@ -1,5 +1,7 @@
 #include "screens/lessons/PopupLessons.h"
 
+#include <algorithm>
+
 #include "board/pieces/Piece.h"
 #include "engine/scene/Scene.h"
 #include "screens/lessons/TutorialUI.h"
@@ -64,6 +66,15 @@ TutorialShatterWhite::TutorialShatterWhite(TutorialUI& tutUI)
 
 TutorialLockedBlock::TutorialLockedBlock(TutorialUI& tutUI)
     : TutorialPieceLesson(tutUI, TutorialStep::Locked_Block, PieceMask::Lock, tutUI.UI.LockedPopup) {}
+
+void TutorialLockedBlock::ShowTutorial() {
+    TutorialPieceLesson::ShowTutorial();
+    // A lock is never slid nor let go of, so it is taught when the first one arrives.
+    triggers_.Add(gameE_.OnSpawnNextPieces, [this](std::span<const PiecePtr> pieces) {
+        if (std::ranges::any_of(pieces, [](const PiecePtr& piece) { return piece->Is(PieceMask::Lock); }))
+            activate();
+    });
+}
 
 TutorialDestroyRow::TutorialDestroyRow(TutorialUI& tutUI)
     : TutorialPieceLesson(tutUI, TutorialStep::Triple_Blaster, PieceMask::Clear, tutUI.UI.DestroyRowPopup) {}

@@ -23,16 +23,19 @@ public:
     TutorialStep Step() const override { return step_; }
     void ShowTutorial() override;
 
+protected:
+    void activate();
+
+    Subscriptions triggers_;
+
 private:
     void onPieceDropped(const Piece& piece, int order);
     void onPieceReturned(const Piece& piece);
-    void activate();
     void onCloseBtn();
 
     TutorialStep step_;
     PieceMask trigger_;
     SceneObject& popup_;
-    Subscriptions triggers_;
     Subscription closeBtn_;
 };
 
@@ -48,9 +51,12 @@ public:
     explicit TutorialShatterWhite(TutorialUI& tutUI);
 };
 
+/// Also taught when the first lock arrives on the board, since nothing else ever reaches it.
 class TutorialLockedBlock : public TutorialPieceLesson {
 public:
     explicit TutorialLockedBlock(TutorialUI& tutUI);
+
+    void ShowTutorial() override;
 };
 
 /// The rocket.
