@@ -81,10 +81,6 @@ State following(State state) {
 
 TutorialMultipleSlide::TutorialMultipleSlide(TutorialUI& tutUI) : TutorialBase(tutUI) {}
 
-TutorialMultipleSlide::~TutorialMultipleSlide() {
-    returnHighlight();
-}
-
 void TutorialMultipleSlide::ShowTutorial() {
     // Nothing of an earlier try at the lesson may stay in the save, or come back on the first real board.
     boardMgr_.ResetBoard(false);

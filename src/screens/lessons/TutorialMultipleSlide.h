@@ -18,7 +18,6 @@ public:
     enum class State { First, Second, Third, Complete };
 
     explicit TutorialMultipleSlide(TutorialUI& tutUI);
-    ~TutorialMultipleSlide() override;
 
     TutorialStep Step() const override { return TutorialStep::MakeCombo; }
     void ShowTutorial() override;

@@ -49,16 +49,17 @@ SceneObject& addMessage(SceneObject& root, Text*& title, Text*& description) {
     return box;
 }
 
-/// A board that is nearly full, with the warning sign over it.
+/// A pile that has nearly reached the top, with the warning sign over it.
 void addDangerPicture(SceneObject& panel, Float2 position) {
-    const MiniBoard board(panel, position, {6, 4}, 76);
-    constexpr std::pair<std::string_view, Float2> stack[] = {
+    const MiniBoard board(panel, position, {6, 5}, 64);
+    constexpr std::pair<std::string_view, Float2> pile[] = {
         {"theme1/Spr3x1_1", {0, 0}}, {"theme1/Spr2x1_2", {4, 0}}, {"theme1/Spr2x1_2", {0, 1}},
         {"theme1/Spr1x2_1", {3, 1}}, {"theme1/Spr2x1_1", {4, 1}}, {"theme1/Spr1x1_2", {1, 2}},
-        {"theme1/Spr2x1_1", {4, 2}}, {"theme1/Spr1x1_1", {4, 3}},
+        {"theme1/Spr2x1_1", {4, 2}}, {"theme1/Spr2x1_1", {0, 3}}, {"theme1/Spr1x1_1", {3, 3}},
+        {"theme1/Spr1x1_2", {5, 3}},
     };
-    for (const auto& [sprite, cell] : stack) board.AddPiece(sprite, cell);
-    SceneObject& sign = board.AddPicture("ui/icon_warning", {1.6f, 2.6f}, {1.3f, 1.3f}).Object();
+    for (const auto& [sprite, cell] : pile) board.AddPiece(sprite, cell);
+    SceneObject& sign = board.AddPicture("ui/icon_warning", {2.4f, 3.9f}, {1.2f, 1.2f}).Object();
     Pulse(sign);
 }
 
