@@ -3,21 +3,12 @@
 #include <algorithm>
 
 #include "board/pieces/Piece.h"
-#include "engine/scene/Scene.h"
 #include "screens/lessons/TutorialUI.h"
 #include "shell/GameEvents.h"
 #include "shell/SinglePlayStatistics.h"
 #include "shell/tuning/Config.h"
 
 namespace zorvane {
-namespace {
-
-void stopGameTime(const TutorialUI& tutUI, bool stopped) {
-    tutUI.GetScene().Time.Scale = stopped ? 0.0f : 1.0f;
-}
-
-}  // namespace
-
 void ResumeInputAfterLesson(SinglePlayStatistics& playStats) {
     // A turn that is still running gives the touches back itself when it ends; clearing the pause now would
     // let a second turn start on top of it.
@@ -41,7 +32,7 @@ void TutorialPieceLesson::activate() {
     // Once is enough: the popup is up until it is closed.
     triggers_.Clear();
     playStats_.PauseInput = true;
-    stopGameTime(tutUI_, true);
+    // The popup stops the game's time while it shows.
     popup_.SetActive(true);
     closeBtn_ = tutUI_.OnPopupTutorialCloseBtn.Subscribe([this] { onCloseBtn(); });
     tutUI_.OnActiveDynamicStep.Raise(*this);
@@ -52,7 +43,6 @@ void TutorialPieceLesson::onCloseBtn() {
     closeBtn_.Reset();
     HideTutorial();
     ResumeInputAfterLesson(playStats_);
-    stopGameTime(tutUI_, false);
     tutUI_.CompleteDynamicStep(step_);
 }
 

@@ -98,6 +98,7 @@ TEST_F(PopupLessons, EachComesOnceWhenItsPieceIsFirstMetThenTheOverlayGoes) {
     EXPECT_FALSE(IsOpen("DangerPopup"));
     game->Wait(0.2f);
     EXPECT_TRUE(IsOpen("DangerPopup"));
+    EXPECT_EQ(TimeScale(), 0);
     EXPECT_EQ(StoredMask(), 2020) << "stored as it opens";
     ASSERT_NE(Overlay(), nullptr) << "kept until the popup is closed";
 

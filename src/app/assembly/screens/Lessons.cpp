@@ -7,6 +7,7 @@
 #include "app/assembly/screens/Tips.h"
 #include "board/supply/PieceCatalog.h"
 #include "engine/ui/Canvas.h"
+#include "screens/lessons/StopsGameTime.h"
 #include "screens/lessons/TutorialUI.h"
 #include "screens/popups/PopupBlockInput.h"
 #include "screens/widgets/CanvasFadeIn.h"
@@ -71,6 +72,7 @@ struct BuiltPopup {
 /// Hidden until its lesson opens it; its one answer, and the back key, close it again.
 BuiltPopup addPopup(SceneObject& parent, const LessonPopup& popup) {
     const PopupFrame frame(parent, popup.name, popup.title, PopupHeight);
+    frame.Root.Add<StopsGameTime>();
     const Float2 pictureAt = frame.FromTop(24 + IllustrationSize.y / 2);
     if (popup.topic) {
         AddIllustration(frame.Panel, *popup.topic, pictureAt);
