@@ -124,6 +124,8 @@ public:
     void RefreshUI();
     void OnTutorialCloseBtnPopup();
     void ActiveDynamicStep();
+    /// A parting word in the message box, until the next move or the way home.
+    void ShowLastMessage(std::string_view title, std::string_view description);
 
     HandAndArrows& Pointer() { return pointer_; }
     GameEvents& GameE() const { return gameE_; }
@@ -156,7 +158,10 @@ private:
     int activeSlot_ = -1;
     std::vector<std::unique_ptr<ITutorialStepController>> controllers_;
     std::vector<std::unique_ptr<ITutorialStepController>> dynamicSteps_;
+    /// Lessons that ended during this frame, kept until it is over.
+    std::vector<std::unique_ptr<ITutorialStepController>> retired_;
     RoutineHandle arming_;
+    Subscriptions lastMessage_;
 };
 
 }  // namespace zorvane

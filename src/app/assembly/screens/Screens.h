@@ -16,6 +16,8 @@ void AddSettings(SceneObject& parent);
 void AddNotices(SceneObject& parent, const Links& links);
 void AddFeedbackPopups(SceneObject& parent, const Links& links);
 void AddDormantPopups(SceneObject& parent);
+/// The template of the lessons' overlay, which each match that teaches makes anew.
+void AddLessons();
 
 /// The snapping pages of the settings popup, which fill `page`.
 void AddHowToPlay(SceneObject& page);
