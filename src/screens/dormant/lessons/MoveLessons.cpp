@@ -17,8 +17,8 @@ constexpr LessonPiece slideBlockBoard[] = {
 };
 
 constexpr LessonPiece hangingBlockBoard[] = {
-    {&UI::Lock2x1, {0, 0}, COLOR1},  {&UI::Lock2x1, {2, 0}, COLOR1},   {&UI::Lock2x1, {6, 0}, COLOR1},
-    {&UI::Lock2x1, {2, 1}, COLOR1},  {&UI::Lock2x1, {5, 15}, COLOR1},  {&UI::Lock2x1, {2, 15}, COLOR1},
+    {&UI::Lock2x1, {0, 0}, COLOR1},   {&UI::Lock2x1, {2, 0}, COLOR1},  {&UI::Lock2x1, {6, 0}, COLOR1},
+    {&UI::Lock2x1, {2, 1}, COLOR1},   {&UI::Lock2x1, {5, 15}, COLOR1}, {&UI::Lock2x1, {2, 15}, COLOR1},
     {&UI::Block1x1, {4, 15}, COLOR2}, {&UI::Block1x1, {4, 0}, COLOR2},
 };
 

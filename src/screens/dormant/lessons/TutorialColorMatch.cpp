@@ -71,7 +71,8 @@ void TutorialColorMatch::onCloseBtn() {
 }
 
 void TutorialColorMatch::onSpawnNextPieces(std::span<const std::shared_ptr<Piece>> pieces) {
-    if (std::ranges::any_of(pieces, [](const auto& piece) { return piece->Is(PieceMask::Shatter); })) complete();
+    if (std::ranges::any_of(pieces, [](const auto& piece) { return piece->Is(PieceMask::Shatter); }))
+        complete();
 }
 
 void TutorialColorMatch::onDoneDropPiece(int order) {
