@@ -12,15 +12,27 @@ namespace {
 using enum CellLayerColor;
 using UI = TutorialUI;
 
-/// The last piece is the one to move.
+// In the order in which they are spawned. The last piece is the one to move.
+// clang-format off
 constexpr LessonPiece anyRow1Board[] = {
-    {&UI::Block2x1, {0, 0}, COLOR1}, {&UI::Lock2x1, {2, 0}, COLOR1},  {&UI::Lock2x1, {5, 0}, COLOR1},
-    {&UI::L3Data, {0, 1}, COLOR1},   {&UI::Lock2x1, {2, 1}, COLOR1},  {&UI::Lock2x1, {5, 1}, COLOR1},
-    {&UI::L3Data, {6, 1}, COLOR1},   {&UI::Block1x2, {0, 3}, COLOR1}, {&UI::Lock2x1, {2, 3}, COLOR1},
-    {&UI::Lock2x1, {6, 3}, COLOR1},  {&UI::Block2x1, {1, 4}, COLOR1}, {&UI::Lock2x1, {3, 4}, COLOR1},
-    {&UI::Lock2x1, {2, 15}, COLOR1}, {&UI::L4Data, {4, 14}, COLOR2},  {&UI::L3Data, {6, 14}, COLOR1},
-    {&UI::L2Data, {3, 2}, COLOR2},
+    {&UI::Block2x1, {0, 0},  COLOR1},
+    {&UI::Lock2x1,  {2, 0},  COLOR1},
+    {&UI::Lock2x1,  {5, 0},  COLOR1},
+    {&UI::L3Data,   {0, 1},  COLOR1},
+    {&UI::Lock2x1,  {2, 1},  COLOR1},
+    {&UI::Lock2x1,  {5, 1},  COLOR1},
+    {&UI::L3Data,   {6, 1},  COLOR1},
+    {&UI::Block1x2, {0, 3},  COLOR1},
+    {&UI::Lock2x1,  {2, 3},  COLOR1},
+    {&UI::Lock2x1,  {6, 3},  COLOR1},
+    {&UI::Block2x1, {1, 4},  COLOR1},
+    {&UI::Lock2x1,  {3, 4},  COLOR1},
+    {&UI::Lock2x1,  {2, 15}, COLOR1},
+    {&UI::L4Data,   {4, 14}, COLOR2},
+    {&UI::L3Data,   {6, 14}, COLOR1},
+    {&UI::L2Data,   {3, 2},  COLOR2},
 };
+// clang-format on
 
 constexpr LessonPiece anyRow2Piece[] = {{&UI::L4Data, {1, 14}, COLOR2}};
 

@@ -10,17 +10,30 @@ namespace {
 using enum CellLayerColor;
 using UI = TutorialUI;
 
+// In the order in which they are spawned. The last piece is the one to move.
+// clang-format off
 constexpr LessonPiece slideBlockBoard[] = {
-    {&UI::Lock2x1, {2, 2}, COLOR1},  {&UI::Lock2x1, {2, 1}, COLOR1}, {&UI::Lock2x1, {6, 1}, COLOR1},
-    {&UI::Block1x1, {0, 0}, COLOR1}, {&UI::Lock3x1, {1, 0}, COLOR1}, {&UI::Lock2x1, {6, 0}, COLOR1},
-    {&UI::Lock2x1, {0, 15}, COLOR1}, {&UI::L1Data, {6, 2}, COLOR2},
+    {&UI::Lock2x1,  {2, 2},  COLOR1},
+    {&UI::Lock2x1,  {2, 1},  COLOR1},
+    {&UI::Lock2x1,  {6, 1},  COLOR1},
+    {&UI::Block1x1, {0, 0},  COLOR1},
+    {&UI::Lock3x1,  {1, 0},  COLOR1},
+    {&UI::Lock2x1,  {6, 0},  COLOR1},
+    {&UI::Lock2x1,  {0, 15}, COLOR1},
+    {&UI::L1Data,   {6, 2},  COLOR2},
 };
 
 constexpr LessonPiece hangingBlockBoard[] = {
-    {&UI::Lock2x1, {0, 0}, COLOR1},   {&UI::Lock2x1, {2, 0}, COLOR1},  {&UI::Lock2x1, {6, 0}, COLOR1},
-    {&UI::Lock2x1, {2, 1}, COLOR1},   {&UI::Lock2x1, {5, 15}, COLOR1}, {&UI::Lock2x1, {2, 15}, COLOR1},
-    {&UI::Block1x1, {4, 15}, COLOR2}, {&UI::Block1x1, {4, 0}, COLOR2},
+    {&UI::Lock2x1,  {0, 0},  COLOR1},
+    {&UI::Lock2x1,  {2, 0},  COLOR1},
+    {&UI::Lock2x1,  {6, 0},  COLOR1},
+    {&UI::Lock2x1,  {2, 1},  COLOR1},
+    {&UI::Lock2x1,  {5, 15}, COLOR1},
+    {&UI::Lock2x1,  {2, 15}, COLOR1},
+    {&UI::Block1x1, {4, 15}, COLOR2},
+    {&UI::Block1x1, {4, 0},  COLOR2},
 };
+// clang-format on
 
 const MoveLessonScript slideBlock{
     .Step = TutorialStep::SlideBlock,

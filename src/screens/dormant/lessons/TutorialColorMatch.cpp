@@ -14,16 +14,30 @@ namespace {
 using enum CellLayerColor;
 using UI = TutorialUI;
 
-/// The top row takes one colour only once the lock at the top has fallen on it. The last piece is the one
-/// to move.
+// In the order in which they are spawned. The top row is of one colour only once the lock at the top has
+// fallen on it. The last piece is the one to move.
+// clang-format off
 constexpr LessonPiece colorMatchBoard[] = {
-    {&UI::Block2x1, {0, 0}, COLOR2}, {&UI::Block3x1, {2, 0}, COLOR1}, {&UI::Lock2x1, {5, 0}, COLOR2},
-    {&UI::L2Data, {1, 1}, COLOR1},   {&UI::Block1x2, {3, 1}, COLOR2}, {&UI::L2Data, {4, 1}, COLOR1},
-    {&UI::Block2x1, {6, 1}, COLOR2}, {&UI::L2Data, {0, 2}, COLOR2},   {&UI::Block1x2, {6, 2}, COLOR1},
-    {&UI::Block1x2, {7, 2}, COLOR1}, {&UI::Block1x2, {0, 3}, COLOR1}, {&UI::L4Data, {5, 3}, COLOR1},
-    {&UI::Lock2x1, {3, 3}, COLOR2},  {&UI::Lock3x1, {2, 4}, COLOR2},  {&UI::Block1x2, {7, 4}, COLOR2},
-    {&UI::Lock2x1, {5, 5}, COLOR2},  {&UI::Lock3x1, {0, 15}, COLOR2}, {&UI::Block2x1, {0, 5}, COLOR2},
+    {&UI::Block2x1, {0, 0},  COLOR2},
+    {&UI::Block3x1, {2, 0},  COLOR1},
+    {&UI::Lock2x1,  {5, 0},  COLOR2},
+    {&UI::L2Data,   {1, 1},  COLOR1},
+    {&UI::Block1x2, {3, 1},  COLOR2},
+    {&UI::L2Data,   {4, 1},  COLOR1},
+    {&UI::Block2x1, {6, 1},  COLOR2},
+    {&UI::L2Data,   {0, 2},  COLOR2},
+    {&UI::Block1x2, {6, 2},  COLOR1},
+    {&UI::Block1x2, {7, 2},  COLOR1},
+    {&UI::Block1x2, {0, 3},  COLOR1},
+    {&UI::L4Data,   {5, 3},  COLOR1},
+    {&UI::Lock2x1,  {3, 3},  COLOR2},
+    {&UI::Lock3x1,  {2, 4},  COLOR2},
+    {&UI::Block1x2, {7, 4},  COLOR2},
+    {&UI::Lock2x1,  {5, 5},  COLOR2},
+    {&UI::Lock3x1,  {0, 15}, COLOR2},
+    {&UI::Block2x1, {0, 5},  COLOR2},
 };
+// clang-format on
 
 /// Where the hammer that the row brings is placed.
 constexpr int hammerColumn = 5;
