@@ -14,8 +14,8 @@ namespace {
 using enum CellLayerColor;
 using UI = TutorialUI;
 
-// In the order in which they are spawned. The top row is of one colour only once the lock at the top has
-// fallen on it. The last piece is the one to move.
+// In the order in which they are spawned. The row of the piece to move fills up, all of one colour, when
+// the lock at the top falls into it. The last piece is the one to move.
 // clang-format off
 constexpr LessonPiece colorMatchBoard[] = {
     {&UI::Block2x1, {0, 0},  COLOR2},
