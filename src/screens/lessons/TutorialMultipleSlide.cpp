@@ -226,6 +226,9 @@ void TutorialMultipleSlide::enterNextState() {
 void TutorialMultipleSlide::spawnFirstPieces() {
     std::vector<PiecePtr> spawned = SpawnHanging(tutUI_, FirstSpawn);
     playStats_.HangingPieces = spawned;
+    // Kept at once: a player who leaves now finds the lesson's board and score again.
+    for (const PiecePtr& piece : spawned) piece->CreateHangingSave();
+    gameE_.RequestSaveGame.Raise();
     playStats_.IgnoreSpawnPieceCount = 1;
     playStats_.TutorialFirst2Row = 1;
     complete();

@@ -20,7 +20,7 @@ using namespace Kit;
 
 /// The message box sits in the empty rows at the top of the board.
 constexpr Float2 MessageAt{0, 392};
-constexpr Float2 MessageSize{600, 150};
+constexpr Float2 MessageSize{600, 170};
 constexpr float PopupHeight = 760;
 /// Above every block, and below the piece that the lesson picks out.
 constexpr int CoverOrder = 10000;
@@ -42,9 +42,9 @@ SceneObject& addMessage(SceneObject& root, Text*& title, Text*& description) {
     panel.Add<CanvasFadeIn>(panel.Add<CanvasGroup>());
     panel.SetActive(false);
     AddImage(panel, "ui/field", {0, 0}, MessageSize);
-    title = &AddText(panel, Lettering::Heading, "", {0, 30}, {560, 56});
+    title = &AddText(panel, Lettering::Heading, "", {0, 44}, {560, 56});
     title->Style.Size = 44;
-    description = &AddText(panel, Lettering::Body, "", {0, -28}, {560, 76});
+    description = &AddText(panel, Lettering::Body, "", {0, -26}, {560, 84});
     description->Style.Size = 28;
     return box;
 }
