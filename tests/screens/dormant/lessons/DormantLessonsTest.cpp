@@ -176,6 +176,7 @@ TEST_F(DormantLessons, SlideBlockPointsAgainUntilTheCornerFillsTheGap) {
     game->Slide({5, 2}, -1);
     SecondsUntil([&] { return !journal.empty(); });
     EXPECT_THAT(journal, ElementsAre("clear", "SlideBlock"));
+    EXPECT_FALSE(Points()) << "nothing more to show";
     EXPECT_EQ(Mask(), LiveLessonsDone | 1);
     EXPECT_NEAR(SecondsUntil([&] { return tutorial.UI.TitleTxt.GetText() == "Move a block"; }), 0.75f, 0.05f)
         << "the next lesson follows soon";
