@@ -110,6 +110,12 @@ public:
 
     /// Called by the match right after the overlay is made.
     void Init();
+    /// Lessons that the overlay does not choose itself, given before `Init`: one more ordered lesson after
+    /// those it has, or one more popup lesson.
+    void AddStep(std::unique_ptr<ITutorialStepController> step) { controllers_.push_back(std::move(step)); }
+    void AddDynamicStep(std::unique_ptr<ITutorialStepController> step) {
+        dynamicSteps_.push_back(std::move(step));
+    }
     int CompletedStep() const { return completedStep_; }
     void CompleteStep(TutorialStep step);
     void CompleteDynamicStep(TutorialStep step);
