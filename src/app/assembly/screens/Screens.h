@@ -17,6 +17,10 @@ void AddNotices(SceneObject& parent, const Links& links);
 void AddFeedbackPopups(SceneObject& parent, const Links& links);
 void AddDormantPopups(SceneObject& parent);
 
+/// The developer's menu, above everything. It takes itself out again at once unless `keep` is set or the
+/// build was configured to keep it.
+void AddDebugMenu(SceneObject& parent, bool keep);
+
 /// The snapping pages of the settings popup, which fill `page`.
 void AddHowToPlay(SceneObject& page);
 
