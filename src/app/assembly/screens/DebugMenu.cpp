@@ -52,7 +52,8 @@ constexpr float RowPitch = 92;
 constexpr float RowHeight = 64;
 
 Text& addLine(SceneObject& panel, float y) {
-    Text& text = AddText(panel, Lettering::Light, "", {0, y}, {PanelSize.x - 40, 40});
+    Text& text = AddText(panel, Lettering::Body, "", {0, y}, {PanelSize.x - 80, 40});
+    text.Style.Size = 26;
     text.Style.Align.x = 0;
     return text;
 }
@@ -116,7 +117,7 @@ void AddDebugMenu(SceneObject& parent, bool keep) {
     Text& levelName = addLine(panel, top - 210);
     Text& collectionName = addLine(panel, top - 250);
     panel.Add<ShowLevelDataTxt>(levelName, collectionName);
-    AddText(panel, Lettering::Light, "RAW BLOCK DATA", {0, top - 290}, {PanelSize.x - 40, 40})
+    AddText(panel, Lettering::Heading, "RAW BLOCK DATA", {0, top - 290}, {PanelSize.x - 40, 40})
         .Object()
         .Add<DebugActive>(DebugId::BlockRawData);
 
@@ -131,7 +132,7 @@ void AddDebugMenu(SceneObject& parent, bool keep) {
     auto& menu = root.Add<DebugMenuUI>(
         DebugMenuUI::Parts{
             .CheatMenu = panel,
-            .LevelTxt = addLog(panel, {0, -top + 150}, {PanelSize.x - 40, 180}),
+            .LevelTxt = addLog(panel, {0, -top + 120}, {PanelSize.x - 60, 160}),
             .AverageTurnTxt = averageTurn,
             .FPSTxt = fps,
             .LevelCountTxt = levelCount,
@@ -149,14 +150,15 @@ void AddDebugMenu(SceneObject& parent, bool keep) {
     blockData.Bind([&menu, shown = false]() mutable { menu.ActiveDebugBlock(shown = !shown); });
     root.Keep(pieces.OnOpen.Subscribe(&menu, &DebugMenuUI::FixDropdownListLayer));
 
+    // Three to a row, and the way out after them.
+    const auto slot = [y](int i) { return Float2((i % 3 - 1) * ColumnPitch, y - (i / 3 + 1) * RowPitch); };
     for (int i = 0; i < std::ssize(Cheats); ++i) {
-        if (i % 3 == 0) y -= RowPitch;
         const Cheat& cheat = Cheats[i];
-        Bind(AddButton(panel, cheat.hue, cheat.label, {(i % 3 - 1) * ColumnPitch, y}, CheatSize), menu,
-             cheat.press);
+        Bind(AddButton(panel, cheat.hue, cheat.label, slot(i), CheatSize), menu, cheat.press);
     }
-    y -= RowPitch;
-    AddButton(panel, Hue::Orange, "CLOSE", {0, y}, CheatSize).Bind([&menu] { menu.OnToggle(false); });
+    AddButton(panel, Hue::Orange, "CLOSE", slot(std::ssize(Cheats)), CheatSize).Bind([&menu] {
+        menu.OnToggle(false);
+    });
 }
 
 }  // namespace zorvane
