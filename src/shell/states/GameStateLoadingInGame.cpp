@@ -8,6 +8,7 @@
 #include "screens/stack/UIManager.h"
 #include "services/core/ServiceManager.h"
 #include "services/dormant/NotificationManager.h"
+#include "services/dormant/ads/AdsManager.h"
 #include "shell/Game.h"
 #include "shell/GameEvents.h"
 #include "shell/SinglePlayStatistics.h"
@@ -63,6 +64,7 @@ void GameStateLoadingInGame::createManagers() {
     global.SoundMgr = create<EventSoundManager>();
     global.FXMgr = create<FXManager>();
     global.ServiceMgr = create<ServiceManager>(*global.ServiceE, *global.ServiceDef);
+    global.AdsMgr = create<AdsManager>();
     global.DailyBonusMgr = create<DailyBonusManager>();
     global.NotiMgr = create<NotificationManager>();
     global.PieceDataHlp = create<PieceDataHelper>();

@@ -101,6 +101,8 @@ struct PrefabReference {
     std::shared_ptr<const ThemeData> Sample2Theme;
     const Sprite* ClassicBG = nullptr;
     const Sprite* GumBG = nullptr;
+    /// The coins that a rewarded video pays.
+    const Sprite* FreeCoinsSpr = nullptr;
     Material SprDefaultMat;
     Material FreezeLayerMat;
     Material FireLayerMat;
