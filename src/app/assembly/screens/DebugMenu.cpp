@@ -90,6 +90,37 @@ Dropdown& addPieceChoice(SceneObject& panel, Float2 position) {
     return root.Add<Dropdown>(Dropdown::Parts{face, LabelOf(face), list, addRow});
 }
 
+struct Readouts {
+    Text& turn;
+    Text& spawns;
+    Text& averageTurn;
+    Text& fps;
+};
+
+/// The lines at the top of the panel, from `top` down.
+Readouts addReadouts(SceneObject& panel, float top) {
+    const Readouts readouts{addLine(panel, top - 50), addLine(panel, top - 90), addLine(panel, top - 130),
+                            addLine(panel, top - 170)};
+    Text& levelName = addLine(panel, top - 210);
+    panel.Add<ShowLevelDataTxt>(levelName, addLine(panel, top - 250));
+    AddText(panel, Lettering::Heading, "RAW BLOCK DATA", {0, top - 290}, {PanelSize.x - 40, 40})
+        .Object()
+        .Add<DebugActive>(DebugId::BlockRawData);
+    return readouts;
+}
+
+/// Three to a row from `y` down, and the way out after them.
+void addCheats(SceneObject& panel, DebugMenuUI& menu, float y) {
+    const auto slot = [y](int i) { return Float2((i % 3 - 1) * ColumnPitch, y - (i / 3) * RowPitch); };
+    for (int i = 0; i < std::ssize(Cheats); ++i) {
+        const Cheat& cheat = Cheats[i];
+        Bind(AddButton(panel, cheat.hue, cheat.label, slot(i), CheatSize), menu, cheat.press);
+    }
+    AddButton(panel, Hue::Orange, "CLOSE", slot(std::ssize(Cheats)), CheatSize).Bind([&menu] {
+        menu.OnToggle(false);
+    });
+}
+
 std::vector<const PieceData*> cheatPieces() {
     std::vector<const PieceData*> pieces;
     for (const WeightedPiece& entry : Global::Instance->PrefabRef->Catalog->Everything().Pieces) {
@@ -110,17 +141,7 @@ void AddDebugMenu(SceneObject& parent, bool keep) {
     panel.Name = "CheatMenu";
     panel.SetActive(false);
     const float top = PanelSize.y / 2;
-    Text& levelCount = addLine(panel, top - 50);
-    Text& spawnCounts = addLine(panel, top - 90);
-    Text& averageTurn = addLine(panel, top - 130);
-    Text& fps = addLine(panel, top - 170);
-    Text& levelName = addLine(panel, top - 210);
-    Text& collectionName = addLine(panel, top - 250);
-    panel.Add<ShowLevelDataTxt>(levelName, collectionName);
-    AddText(panel, Lettering::Heading, "RAW BLOCK DATA", {0, top - 290}, {PanelSize.x - 40, 40})
-        .Object()
-        .Add<DebugActive>(DebugId::BlockRawData);
-
+    const Readouts readouts = addReadouts(panel, top);
     float y = top - 360;
     Dropdown& pieces = addPieceChoice(panel, {-ColumnPitch / 2, y});
     Button& spawn = AddButton(panel, Hue::Green, "SPAWN", {ColumnPitch, y}, CheatSize);
@@ -133,10 +154,10 @@ void AddDebugMenu(SceneObject& parent, bool keep) {
         DebugMenuUI::Parts{
             .CheatMenu = panel,
             .LevelTxt = addLog(panel, {0, -top + 120}, {PanelSize.x - 60, 160}),
-            .AverageTurnTxt = averageTurn,
-            .FPSTxt = fps,
-            .LevelCountTxt = levelCount,
-            .LeftCount = spawnCounts,
+            .AverageTurnTxt = readouts.averageTurn,
+            .FPSTxt = readouts.fps,
+            .LevelCountTxt = readouts.turn,
+            .LeftCount = readouts.spawns,
             .DisableHangingMoveTxt = LabelOf(lockTop),
             .EnableDragThroughTxt = LabelOf(dragThrough),
             .PiecesDropdown = pieces,
@@ -150,15 +171,7 @@ void AddDebugMenu(SceneObject& parent, bool keep) {
     blockData.Bind([&menu, shown = false]() mutable { menu.ActiveDebugBlock(shown = !shown); });
     root.Keep(pieces.OnOpen.Subscribe(&menu, &DebugMenuUI::FixDropdownListLayer));
 
-    // Three to a row, and the way out after them.
-    const auto slot = [y](int i) { return Float2((i % 3 - 1) * ColumnPitch, y - (i / 3 + 1) * RowPitch); };
-    for (int i = 0; i < std::ssize(Cheats); ++i) {
-        const Cheat& cheat = Cheats[i];
-        Bind(AddButton(panel, cheat.hue, cheat.label, slot(i), CheatSize), menu, cheat.press);
-    }
-    AddButton(panel, Hue::Orange, "CLOSE", slot(std::ssize(Cheats)), CheatSize).Bind([&menu] {
-        menu.OnToggle(false);
-    });
+    addCheats(panel, menu, y - RowPitch);
 }
 
 }  // namespace zorvane
