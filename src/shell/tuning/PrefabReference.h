@@ -27,6 +27,8 @@ class OuterGumQuad;
 class PieceCatalog;
 class PieceCollection;
 class PieceExplodeFX;
+class PiecePlacement;
+class PiecePreview;
 class PieceShatterFX;
 class RocketFlyFX;
 class ShatterColorAppearFX;
@@ -38,6 +40,7 @@ class SpriteOnionFX;
 class SpriteRender;
 class SpriteRenderer;
 class SpriteSoftDisplay;
+class TutorialUI;
 class WarningFX;
 class WholeSprLayer;
 struct LevelData;
@@ -63,6 +66,9 @@ struct PrefabReference {
     Template<SpriteDisplay> SprDisplayPrefab;
     Template<SpriteSoftDisplay> SprSoftDisplay;
     Template<zorvane::OuterGumQuad> OuterGumQuad;
+    /// The tray's slots and previews.
+    Template<PiecePlacement> PiecePlacementPrefab;
+    Template<PiecePreview> PiecePreviewPrefab;
 
     // Templates of effects.
     Template<LightStraightFX> LightStraightFXPrefab;
@@ -78,6 +84,9 @@ struct PrefabReference {
     Template<zorvane::IdleShatterColorFX> IdleShatterColorFX;
     Template<zorvane::SpriteRender> SpriteRender;
     Template<RocketFlyFX> RocketClear;
+
+    // The lessons' overlay, made under the root canvas for a match while the first lesson is not done.
+    Template<TutorialUI> Tutorial;
 
     // The effects that there is one of.
     zorvane::MoveHighlightFX* MoveHighlightFX = nullptr;
@@ -101,6 +110,8 @@ struct PrefabReference {
     std::shared_ptr<const ThemeData> Sample2Theme;
     const Sprite* ClassicBG = nullptr;
     const Sprite* GumBG = nullptr;
+    /// The coins that a rewarded video pays.
+    const Sprite* FreeCoinsSpr = nullptr;
     Material SprDefaultMat;
     Material FreezeLayerMat;
     Material FireLayerMat;
