@@ -50,6 +50,8 @@ void LevelManager::spawnFirstLessonGroup() {
     playStats_.HangingPieces = {
         Piece::SpawnPiece(*prefabs.Piece2x1Data, {2, 15}, CellLayerColor::COLOR1, true),
         Piece::SpawnPiece(*prefabs.Piece1x2Data, {4, 14}, CellLayerColor::COLOR1, true)};
+    // Saved like any other spawn, or a game closed now would come back without them.
+    for (const PiecePtr& piece : playStats_.HangingPieces) piece->CreateHangingSave();
     --playStats_.TutorialFirst2Row;
 }
 

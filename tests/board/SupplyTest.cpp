@@ -128,6 +128,18 @@ TEST_F(Supply, HammersFillTheTopRowsSevenAtATimeAndAreSavedOnlyOnceTheyHang) {
     EXPECT_EQ(Saved().HangingPieces.size(), 8u);
 }
 
+TEST_F(Supply, TheGroupAfterTheFirstLessonComesBackAfterAQuit) {
+    Arrange({"aa......"});
+    Stats().TutorialFirst2Row = 1;
+    Levels().SpawnNextPiece();
+    Events().RequestSaveGame.Raise();
+    game->Step();
+    Start();
+    std::vector<Int2> cells;
+    for (const PiecePtr& piece : Stats().HangingPieces) cells.push_back(piece->Position());
+    EXPECT_THAT(cells, ElementsAre(Int2(2, 15), Int2(4, 14)));
+}
+
 TEST_F(Supply, ABadLevelNamesItsFileAndField) {
     const auto failsWith = [](const char* text) {
         return testing::ThrowsMessage<AssetError>(testing::HasSubstr(text));

@@ -122,6 +122,15 @@ TEST_F(SaveFile, AtAnyFrameOfATurnTheFileHoldsTheBoardBeforeItOrAfterIt) {
     EXPECT_EQ(OnDisk().BoardScore, 8);
 }
 
+TEST_F(SaveFile, ATurnWhoseSpawnIsSkippedStillReachesTheFile) {
+    // As after the first lesson, which spawns for itself and has the next spawn skipped.
+    Arrange({"e.......", "e.aa....", "bbb..CCC"}, true);
+    Stats().IgnoreSpawnPieceCount = 1;
+    Slide('a', +1);
+    EXPECT_EQ(OnDisk().BoardScore, 8);
+    EXPECT_EQ(OnDisk().Pieces.size(), 1u);
+}
+
 TEST_F(SaveFile, AFailedWriteLeavesTheOldFileAndIsMadeGood) {
     Start();
     Events().RequestIncreaseDiamond.Raise(5, ResourceSource::GET_DAILY_BONUS);

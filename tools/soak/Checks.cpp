@@ -164,7 +164,8 @@ std::optional<std::string> SaveFile() {
     if (pack.SaveData.HighScoreOf(global.PlayStats->GameMode) !=
         global.SaveGameMgr->SavedPack().SaveData.HighScoreOf(global.PlayStats->GameMode))
         return "the save file has another high score than the game";
-    if (!global.PlayStats->IsPlaying) return std::nullopt;
+    // A lesson lays out a board of its own, which is saved only once the player has made a move on it.
+    if (!global.PlayStats->IsPlaying || global.PlayStats->OnlyMoveThisPiece) return std::nullopt;
 
     std::vector<Record> saved;
     for (const PieceSave& save : pack.SaveData.Pieces) saved.push_back(recordOf(save, false));
@@ -178,8 +179,16 @@ std::optional<std::string> SaveFile() {
     std::vector<Record> extra;
     std::ranges::set_difference(shown, saved, std::back_inserter(missing));
     std::ranges::set_difference(saved, shown, std::back_inserter(extra));
-    if (!missing.empty()) return "the save file lacks the " + describe(missing.front());
-    if (!extra.empty()) return "the save file has a " + describe(extra.front()) + " that the board has not";
+    const auto both = [&] {
+        std::string lists = "\n  The file holds:";
+        for (const Record& record : saved) lists += "\n    " + describe(record);
+        lists += "\n  The board holds:";
+        for (const Record& record : shown) lists += "\n    " + describe(record);
+        return lists;
+    };
+    if (!missing.empty()) return "the save file lacks the " + describe(missing.front()) + both();
+    if (!extra.empty())
+        return "the save file has a " + describe(extra.front()) + " that the board has not" + both();
     if (pack.SaveData.BoardScore != global.PlayStats->Score)
         return fmt::format("the save file has the score {}, the match {}", pack.SaveData.BoardScore,
                            global.PlayStats->Score);

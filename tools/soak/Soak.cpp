@@ -11,6 +11,7 @@
 #include "driver/BoardPicture.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
+#include "screens/lessons/TutorialProgress.h"
 #include "screens/stack/SceneBase.h"
 #include "screens/stack/UIManager.h"
 #include "shell/Game.h"
@@ -70,10 +71,11 @@ bool boardTakesTouches() {
            screens.back()->Type == SceneType::ACTION;
 }
 
-/// Each piece as the player sees it: its kind, colour and cells.
-std::vector<std::string> piecesOnBoard() {
+/// Each piece as the player sees it: its kind, colour and cells. Hanging pieces are left out on request.
+std::vector<std::string> piecesOnBoard(bool withHanging = true) {
     std::vector<std::string> pieces;
     for (const PiecePtr& piece : Global::Instance->BoardMgr->Pieces()) {
+        if (piece->IsHanging() && !withHanging) continue;
         std::vector<std::pair<int, int>> cells;
         for (int block = 0; block < piece->BlockCount(); ++block)
             cells.emplace_back(piece->CellOf(block).x, piece->CellOf(block).y);
@@ -261,7 +263,9 @@ void Soak::quit() {
     const SinglePlayStatistics& stats = *Global::Instance->PlayStats;
     std::optional<std::vector<std::string>> expected;
     const bool duringTurn = stats.IsTurnRunning && stats.IsPlaying;
-    if (isSettled() && stats.IsPlaying) {
+    if (stats.OnlyMoveThisPiece || !TutorialProgress::IsCompleteNormalTutorial()) {
+        // A lesson's board is not the player's, and until the first lesson is done each start begins with it.
+    } else if (isSettled() && stats.IsPlaying) {
         expected = piecesOnBoard();
     } else if (duringTurn && restingBoard_ && restingBoard_->first == stats.TurnNumber) {
         expected = restingBoard_->second;
@@ -273,12 +277,17 @@ void Soak::quit() {
     restingBoard_.reset();
     if (!game_->Settle()) {
         afterRestart_ = "the game did not settle after starting again";
-    } else if (expected && !options_.Unwritable && Global::Instance->PlayStats->IsPlaying &&
-               piecesOnBoard() != *expected) {
+        return;
+    }
+    if (!expected || options_.Unwritable || !Global::Instance->PlayStats->IsPlaying) return;
+    // A board left with nothing hanging gets its spawn on the way back.
+    const bool hadHanging = std::ranges::any_of(
+        *expected, [](const std::string& piece) { return piece.find(" hanging ") != std::string::npos; });
+    if (const std::vector<std::string> after = piecesOnBoard(hadHanging); after != *expected) {
         afterRestart_ = fmt::format(
             "the board came back otherwise after quitting {} and starting again:\n    {}\n  became\n    {}",
             duringTurn ? "during a turn" : "at rest", fmt::join(*expected, "\n    "),
-            fmt::join(piecesOnBoard(), "\n    "));
+            fmt::join(after, "\n    "));
     }
 }
 
@@ -324,7 +333,11 @@ std::optional<std::string> Soak::Check() {
     if (auto fault = Checks::Board()) return fault;
     if (auto fault = Checks::Match()) return fault;
     if (auto fault = options_.Unwritable ? DiskFacts::Damage(dataDir_) : Checks::SaveFile()) return fault;
-    if (stats.IsPlaying) restingBoard_.emplace(stats.TurnNumber, piecesOnBoard());
+    if (stats.IsPlaying && !stats.OnlyMoveThisPiece) {
+        restingBoard_.emplace(stats.TurnNumber, piecesOnBoard());
+    } else {
+        restingBoard_.reset();
+    }
     for (int wait = 0; Checks::WayOn(*game_); ++wait) {
         if (wait == 12) return Checks::WayOn(*game_);
         step(30);

@@ -146,6 +146,8 @@ void GameStateAction::spawnStep() {
         return;
     if (playStats_.IgnoreSpawnPieceCount > 0) {
         --playStats_.IgnoreSpawnPieceCount;
+        // Nothing comes, but the turn is over: the file must not keep the board from before it.
+        gameE_.RequestSaveGame.Raise();
         return;
     }
     levelMgr_.SpawnNextPiece();
