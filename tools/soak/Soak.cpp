@@ -11,6 +11,7 @@
 #include "driver/BoardPicture.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
 #include "screens/lessons/TutorialProgress.h"
 #include "screens/stack/SceneBase.h"
 #include "screens/stack/UIManager.h"
@@ -275,7 +276,7 @@ void Soak::quit() {
     ++tally_.Restarts;
     leaks_.Forget();
     restingBoard_.reset();
-    if (!game_->Settle()) {
+    if (!settle()) {
         afterRestart_ = "the game did not settle after starting again";
         return;
     }
@@ -302,6 +303,18 @@ void Soak::newLevel() {
     step(1);
 }
 
+bool Soak::settle() {
+    constexpr int patience = 120 * 60;
+    constexpr int reading = 5 * 60;
+    for (int frame = 1; frame <= patience; ++frame) {
+        if (isSettled()) return true;
+        // A lesson stops the game's time, even halfway through a turn, until the player has read it.
+        if (frame % reading == 0 && game_->app.GetScene().Time.Scale == 0) button();
+        step(1);
+    }
+    return false;
+}
+
 void Soak::finishTurn() {
     // The player closed the game from a menu; they come back to it later.
     if (game_->app.WantsToQuit()) return quit();
@@ -309,7 +322,7 @@ void Soak::finishTurn() {
         step(chance_.Range(0, 90));
         // Now and then the game is closed right there, whatever it was doing.
         if (chance_.Range(0, 16) == 0) quit();
-    } else if (!game_->Settle()) {
+    } else if (!settle()) {
         afterRestart_ = "the turn never came to an end";
     }
 }

@@ -68,6 +68,8 @@ private:
     enum class Kind { Move, Swipe, Touch, Button, Back, Pause, Clock, Quit, NewLevel };
 
     void step(int frames);
+    /// Runs frames until no turn is running and its spawn is done. False when two minutes were not enough.
+    bool settle();
     void move();
     void swipe();
     void touch();
