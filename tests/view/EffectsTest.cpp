@@ -6,10 +6,12 @@
 #include "shell/tuning/PrefabReference.h"
 #include "support/MatchTest.h"
 #include "view/Factory.h"
+#include "view/displays/WholePieceDisplay.h"
 #include "view/effects/FXConfig.h"
 #include "view/effects/FXHelper.h"
 #include "view/effects/LightStraightFX.h"
 #include "view/effects/PieceExplodeFX.h"
+#include "view/effects/ShatterColorAppearFX.h"
 #include "view/effects/WarningFX.h"
 #include "view/sprites/SpriteRender.h"
 
@@ -139,6 +141,35 @@ TEST_F(Effects, ACombosBannerComesFirstThenThePraiseAndThenThePointsAsOne) {
     EXPECT_LT(seen.at("x2"), seen.at("Play_Congrat"));
     EXPECT_LT(seen.at("Play_Congrat"), seen.at(points));
     EXPECT_EQ(game->platform.audio.Switches.at("Praise"), "1");
+}
+
+TEST_F(Effects, ARowOfOneColourFliesUpIntoTheHammerThatItEarns) {
+    Arrange({"....c...", "aaab.dde"}, true);
+    game->platform.outbox.Take();
+    std::optional<int> burstAt;
+    const Subscription destroyed = Events().OnDestroyRow.Subscribe(
+        [&](const PieceDestroyElement&, std::span<ICellLayer* const>, bool isSameColor) {
+            EXPECT_TRUE(isSameColor);
+            burstAt = 0;
+        });
+    std::map<std::string, int> seen;
+    Events().RequestDropPieces.Raise();
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        game->Step();
+        if (!burstAt) continue;
+        if (Playing<ShatterColorAppearFX>().empty()) seen.try_emplace("burst over", *burstAt);
+        for (const std::string& sound : Sounds()) seen.try_emplace(sound, *burstAt);
+        ++*burstAt;
+    }
+    EXPECT_EQ(Drops().Blue->Count(), 0);
+    // 0.85 s of flight, then half a second for the trails to fade.
+    EXPECT_NEAR(seen.at("Play_Hammer_Create"), 51, 1);
+    EXPECT_NEAR(seen.at("burst over"), 81, 1);
+    const auto hammer = std::ranges::find_if(
+        Stats().HangingPieces, [](const PiecePtr& piece) { return piece->Is(PieceMask::Shatter); });
+    ASSERT_NE(hammer, Stats().HangingPieces.end());
+    EXPECT_EQ((*hammer)->CellColor(), CellLayerColor::COLOR1);
+    EXPECT_TRUE((*hammer)->WholeDisplay()->SprDisplay().Object().IsActiveInTree());
 }
 
 }  // namespace
