@@ -75,6 +75,27 @@ TEST_F(ScreenStack, AFullScreenUncoversTheOthersEvenIfOneOfThemClosedMeanwhile) 
     EXPECT_TRUE(Ui()[POPUP_FEEDBACK].IsLive());
 }
 
+TEST_F(ScreenStack, ClosingAFullScreenUncoversDownToTheNextFullScreenOnly) {
+    Ui()[POPUP_LEADERBOARD].IsFullScene = true;
+    for (const SceneType type : {MAIN_MENU, POPUP_SETTING, POPUP_LEADERBOARD}) Ui().PushScene(type);
+    const auto live = [] {
+        Types types;
+        for (const SceneBase* scene : Ui().ActiveScenes())
+            if (scene->IsLive()) types.push_back(scene->Type);
+        return types;
+    };
+    EXPECT_THAT(live(), ElementsAre(POPUP_LEADERBOARD));
+
+    Ui().CloseScene(POPUP_LEADERBOARD);
+    EXPECT_THAT(live(), ElementsAre(MAIN_MENU, POPUP_SETTING));
+    Ui().PushScene(POPUP_LEADERBOARD);
+    // A full screen that closes under another one uncovers nothing.
+    Ui().CloseScene(MAIN_MENU);
+    EXPECT_THAT(live(), ElementsAre(POPUP_LEADERBOARD));
+    Ui().CloseScene(POPUP_LEADERBOARD);
+    EXPECT_THAT(live(), ElementsAre(ACTION, POPUP_SETTING));
+}
+
 TEST_F(ScreenStack, BeingUncoveredAgainSubscribesNothingTwice) {
     const int listeners = Events().OnPieceDropped.SubscriberCount();
     Ui().PushScene(POPUP_SETTING);
