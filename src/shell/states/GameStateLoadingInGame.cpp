@@ -6,7 +6,9 @@
 #include "engine/animation/Tweener.h"
 #include "engine/scene/Scene.h"
 #include "screens/stack/UIManager.h"
+#include "services/core/ServiceEvents.h"
 #include "services/core/ServiceManager.h"
+#include "services/device/NativeHelper.h"
 #include "services/dormant/NotificationManager.h"
 #include "services/dormant/ads/AdsManager.h"
 #include "shell/Game.h"
@@ -49,6 +51,8 @@ void GameStateLoadingInGame::OnActive(GameState /*lastState*/) {
     game_.GetScene().TargetFrameRate = 60;
     createManagers();
     initManagers();
+    global.ServiceE->SetUserProperty.Raise("UserType",
+                                           Util::NativeHelper::IsTestFlightBuild() ? "Tester" : "RealUser");
     isLoaded_ = true;
 }
 
