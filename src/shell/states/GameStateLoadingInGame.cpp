@@ -16,6 +16,7 @@
 #include "shell/SinglePlayStatistics.h"
 #include "shell/dormant/DailyBonusManager.h"
 #include "shell/hints/GuideManager.h"
+#include "shell/input/GestureInputManager.h"
 #include "shell/save/PlayDataManager.h"
 #include "shell/save/ResourcesManager.h"
 #include "shell/save/SaveGameManager.h"
@@ -63,6 +64,7 @@ void GameStateLoadingInGame::createManagers() {
     global.ResourcesMgr = create<ResourcesManager>();
     global.ThemeMgr = create<ThemeManager>();
     global.Factory = create<Factory>();
+    global.GestureMgr = create<GestureInputManager>();
     global.SoundMgr = create<EventSoundManager>();
     global.FXMgr = create<FXManager>();
     global.ServiceMgr = create<ServiceManager>(*global.ServiceE, *global.ServiceDef);
@@ -79,6 +81,7 @@ void GameStateLoadingInGame::createManagers() {
 void GameStateLoadingInGame::initManagers() {
     Global& global = *Global::Instance;
     global.PlayDataMgr->Init();
+    global.GestureMgr->Init();
     global.SoundMgr->Init();
     global.SaveGameMgr->DoLoadSavedGame();
     global.ResourcesMgr->Init();

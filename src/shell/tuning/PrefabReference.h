@@ -38,6 +38,7 @@ class SpriteOnionFX;
 class SpriteRender;
 class SpriteRenderer;
 class SpriteSoftDisplay;
+class TutorialUI;
 class WarningFX;
 class WholeSprLayer;
 struct LevelData;
@@ -78,6 +79,9 @@ struct PrefabReference {
     Template<zorvane::IdleShatterColorFX> IdleShatterColorFX;
     Template<zorvane::SpriteRender> SpriteRender;
     Template<RocketFlyFX> RocketClear;
+
+    // The lessons' overlay, made under the root canvas for a match while the first lesson is not done.
+    Template<TutorialUI> Tutorial;
 
     // The effects that there is one of.
     zorvane::MoveHighlightFX* MoveHighlightFX = nullptr;
