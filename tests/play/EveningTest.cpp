@@ -7,6 +7,7 @@
 #include "engine/ui/TouchRouter.h"
 #include "platform/Preferences.h"
 #include "screens/ScreenTest.h"
+#include "screens/lessons/LessonTest.h"
 #include "shell/hints/Hint.h"
 #include "shell/save/SaveGameManager.h"
 
@@ -16,10 +17,16 @@ namespace {
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
+/// Where the first lesson wants the player's finger.
+struct LessonMoves : LessonTest {
+    using LessonTest::FirstLessonMoves;
+};
+
 /// A player's evening, played only with taps and the back key, as a window would send them.
 class Evening : public ScreenTest {
 protected:
-    /// Follows the hints for a few turns, then drops until the board fills up. Gives the final score.
+    /// Follows the hints for a few turns, then drops until the board fills up, reading each lesson that
+    /// comes up on the way. Gives the final score.
     int Lose() {
         for (int turn = 0; turn < 10 && game->Settle() && Stats().IsPlaying; ++turn) {
             game->Step(2);
@@ -29,7 +36,7 @@ protected:
                         hint.ToColumn - hint.FromColumn);
         }
         for (int second = 0; second < 300 && Stats().IsPlaying; ++second) {
-            game->Tap("DROP");
+            if (!game->Tap("GOT IT")) game->Tap("DROP");
             game->Wait(1);
         }
         game->Wait(2);
@@ -38,11 +45,18 @@ protected:
     }
 };
 
-TEST_F(Evening, FromTheNoticeThroughTwoLossesToTheMenuAndBack) {
+TEST_F(Evening, ANewPlayerAgreesLearnsLosesTwiceAndComesBack) {
     Locator().Prefs->DeleteKey("KEY_PRIVACY_POLICY");
+    Locator().Prefs->SetInt("KEY_COMPLETED_TUTORIAL", 0);
     Start();
     EXPECT_THAT(game->Buttons(), ElementsAre("ACCEPT"));
     Tap({"ACCEPT"});
+    EXPECT_THAT(game->Buttons(), ElementsAre());
+    game->Wait(6);
+    for (const auto& [cell, columns] : LessonMoves::FirstLessonMoves) {
+        game->Slide(cell, columns);
+        ASSERT_TRUE(game->Settle());
+    }
     EXPECT_THAT(game->Buttons(), IsSupersetOf({"Settings", "Levels", "DROP", "Flip"}));
 
     const int first = Lose();
