@@ -28,6 +28,19 @@ TEST_F(ScreenStack, AnOpenScreenThatIsPushedAgainMovesToTheTop) {
     EXPECT_EQ(Stats().PopupCounter, 2);
 }
 
+TEST_F(ScreenStack, AScreenClosedFromTheMiddleLeavesTheOrdersAboveItAndTheBarInItsPlace) {
+    Ui()[POPUP_FEEDBACK].SharedEle = SceneSharedEle::NONE;
+    Ui().PushScene(POPUP_SETTING);
+    Ui().PushScene(POPUP_FEEDBACK);
+    const auto orderOf = [](const Component& screen) { return screen.Object().Get<Canvas>()->Order; };
+    EXPECT_EQ(orderOf(Ui().SharedUIMgr), 25);
+
+    Ui().CloseScene(POPUP_SETTING);
+    EXPECT_EQ(orderOf(Ui()[POPUP_FEEDBACK]), 20);
+    EXPECT_EQ(orderOf(Ui().SharedUIMgr), 15);
+    EXPECT_TRUE(Ui()[POPUP_FEEDBACK].IsActivedLogic());
+}
+
 TEST_F(ScreenStack, ATypeWithoutAScreenIsLoggedAndDropped) {
     Ui().PushScene(IAP);
     Ui().CloseScene(POPUP_SETTING);
