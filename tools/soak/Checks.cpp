@@ -62,6 +62,9 @@ std::optional<std::string> checkCells(const BoardManager& board) {
         for (const ICellLayer* layer : cell->Layers()) {
             if (layer->Type != LayerType::Normal) continue;
             const Piece* owner = layer->GetPiece();
+            // A hammer earned by a row waits at the top, outside the list, for the next spawn to bring it in.
+            if (owner && owner->IsHanging() && owner->Is(PieceMask::Shatter) && !isListed(board, owner))
+                continue;
             if (!owner || !isListed(board, owner))
                 return fmt::format("the cell {} holds a block of no piece on the board",
                                    where(cell->Position));
