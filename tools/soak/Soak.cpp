@@ -293,8 +293,9 @@ void Soak::quit() {
 }
 
 void Soak::newLevel() {
-    // What the developer's menu offers: either mode, with or without pushing through.
-    if (!boardTakesTouches() || !isSettled()) return step(1);
+    // What the developer's menu offers: either mode, with or without pushing through. A new level laid over
+    // the first lesson, which waits for a quiet moment to lay out its own board, makes no sense to a player.
+    if (!boardTakesTouches() || !isSettled() || !TutorialProgress::IsCompleteNormalTutorial()) return step(1);
     const SinglePlayStatistics& stats = *Global::Instance->PlayStats;
     const GameMode mode = chance_.Range(0, 2) ? GameMode::Gum : GameMode::Classic;
     const GameOption option = chance_.Range(0, 2) ? (stats.GameOption | GameOption::MoveThrough)
