@@ -65,6 +65,14 @@ bool isSettled() {
     return !running || running->IsSettled();
 }
 
+/// A piece is held by the finger, and so are those that it has pushed. A popup that opens meanwhile keeps
+/// the finger's last moves from the board until it closes.
+bool isDragging() {
+    return std::ranges::any_of(Global::Instance->BoardMgr->Pieces(), [](const PiecePtr& piece) {
+        return piece->MovingPosition() != piece->Position();
+    });
+}
+
 bool boardTakesTouches() {
     const SinglePlayStatistics& stats = *Global::Instance->PlayStats;
     const auto& screens = Global::Instance->UIMgr->ActiveScenes();
@@ -343,7 +351,7 @@ std::optional<std::string> Soak::Check() {
         return fmt::format("no turn was played in {} turns of trying", Patience);
     }
 
-    if (!isSettled()) return std::nullopt;
+    if (!isSettled() || isDragging()) return std::nullopt;
     if (auto fault = Checks::Board()) return fault;
     if (auto fault = Checks::Match()) return fault;
     if (auto fault = options_.Unwritable ? DiskFacts::Damage(dataDir_) : Checks::SaveFile()) return fault;
