@@ -285,7 +285,7 @@ void Soak::quit() {
     leaks_.Forget();
     restingBoard_.reset();
     if (!settle()) {
-        afterRestart_ = "the game did not settle after starting again";
+        deferredFault_ = "the game did not settle after starting again";
         return;
     }
     if (!expected || options_.Unwritable || !Global::Instance->PlayStats->IsPlaying) return;
@@ -293,7 +293,7 @@ void Soak::quit() {
     const bool hadHanging = std::ranges::any_of(
         *expected, [](const std::string& piece) { return piece.find(" hanging ") != std::string::npos; });
     if (const std::vector<std::string> after = piecesOnBoard(hadHanging); after != *expected) {
-        afterRestart_ = fmt::format(
+        deferredFault_ = fmt::format(
             "the board came back otherwise after quitting {} and starting again:\n    {}\n  became\n    {}",
             duringTurn ? "during a turn" : "at rest", fmt::join(*expected, "\n    "),
             fmt::join(after, "\n    "));
@@ -332,12 +332,12 @@ void Soak::finishTurn() {
         // Now and then the game is closed right there, whatever it was doing.
         if (chance_.Range(0, 16) == 0) quit();
     } else if (!settle()) {
-        afterRestart_ = "the turn never came to an end";
+        deferredFault_ = "the turn never came to an end";
     }
 }
 
 std::optional<std::string> Soak::Check() {
-    if (afterRestart_) return std::exchange(afterRestart_, std::nullopt);
+    if (deferredFault_) return std::exchange(deferredFault_, std::nullopt);
 
     const SinglePlayStatistics& stats = *Global::Instance->PlayStats;
     if (stats.TurnNumber != lastMatchTurn_) {

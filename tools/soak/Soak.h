@@ -90,7 +90,8 @@ private:
     Tally tally_;
     int lastMatchTurn_ = 0;
     int turnsWithoutProgress_ = 0;
-    std::optional<std::string> afterRestart_;
+    /// Found while playing the turn, told by the check that follows it.
+    std::optional<std::string> deferredFault_;
     /// The board at the last check, with the number of its turn: the save file must hold it until the next
     /// turn is over.
     std::optional<std::pair<int, std::vector<std::string>>> restingBoard_;
