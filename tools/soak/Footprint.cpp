@@ -45,12 +45,13 @@ std::optional<std::string> LeakWatch::Visit() {
     const Footprint now = Footprint::Now();
     const auto [entry, isNew] = seen_.try_emplace(Footprint::Moment(), Seen{now, {}});
     if (isNew) return std::nullopt;
-    auto& [last, growths] = entry->second;
-    const auto grew = [&, &moment = entry->first](std::string_view what,
-                                                  int Footprint::*count) -> std::optional<std::string> {
-        const int before = std::exchange(last.*count, now.*count);
-        growths.*count = now.*count > before ? growths.*count + 1 : 0;
-        if (growths.*count < Proof) return std::nullopt;
+    Seen& seen = entry->second;
+    const std::string& moment = entry->first;
+    const auto grew = [&](std::string_view what, int Footprint::*count) -> std::optional<std::string> {
+        const int before = std::exchange(seen.Last.*count, now.*count);
+        int& growths = seen.Growths.*count;
+        growths = now.*count > before ? growths + 1 : 0;
+        if (growths < Proof) return std::nullopt;
         return fmt::format("{} grew on each of the last {} visits to a moment, to {}: {}", what, Proof,
                            now.*count, moment);
     };

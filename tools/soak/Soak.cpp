@@ -86,6 +86,7 @@ std::vector<std::string> piecesOnBoard(bool withHanging = true) {
     for (const PiecePtr& piece : Global::Instance->BoardMgr->Pieces()) {
         if (piece->IsHanging() && !withHanging) continue;
         std::vector<std::pair<int, int>> cells;
+        cells.reserve(piece->BlockCount());
         for (int block = 0; block < piece->BlockCount(); ++block)
             cells.emplace_back(piece->CellOf(block).x, piece->CellOf(block).y);
         std::ranges::sort(cells);
