@@ -1,4 +1,5 @@
 #include "FuzzTargets.h"
+#include "OpsProcess.h"
 #include "ops/config/AppConfigs.h"
 
 namespace zorvane::Fuzz {
@@ -17,15 +18,8 @@ void readEveryWay(const ConfigValue& value) {
     }
 }
 
-}  // namespace
-
-void ReadConfig(std::string_view bytes) {
-    AppConfigs configs;
-    try {
-        configs.Load(bytes);
-    } catch (const ConfigError&) {
-        return;
-    }
+/// Some settings of each kind, and one that no file has.
+void readSettings(const AppConfigs& configs) {
     static constexpr std::pair<std::string_view, std::string_view> settings[] = {
         {"General", "enable_fps_counter"},
         {"General", "fps_update_interval"},
@@ -43,6 +37,19 @@ void ReadConfig(std::string_view bytes) {
         } catch (const ConfigError&) {
         }
     }
+}
+
+}  // namespace
+
+void ReadConfig(std::string_view bytes) {
+    try {
+        AppConfigs configs;
+        configs.Load(bytes);
+        readSettings(configs);
+    } catch (const ConfigError&) {
+    }
+    // Whether the text loads or not, and whatever it lacks or garbles, the library must say so and carry on.
+    OpsProcess().Boot(bytes, 8);
 }
 
 }  // namespace zorvane::Fuzz

@@ -1,9 +1,5 @@
 #include "FuzzTargets.h"
-#include "engine/scene/Scene.h"
-#include "ops/VeltraApp.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "shell/GameEvents.h"
-#include "shell/Global.h"
+#include "OpsProcess.h"
 
 namespace zorvane::Fuzz {
 namespace {
@@ -46,34 +42,15 @@ std::string configWithAddresses(Files& files) {
     return config;
 }
 
-struct Process {
-    explicit Process(const HeadlessPlatform::Options& options) : platform(options) { global.GameE = &events; }
-
-    HeadlessPlatform platform;
-    Global global;
-    GameEvents events;
-    Scene scene{platform.Get(), 1};
-};
-
 }  // namespace
 
 void TakeServerAnswer(std::string_view bytes) {
-    const std::string& dataDir = FreshDataDir();
-
     const HttpResponse answer = answerOf(bytes);
-    Process process({.DataDir = dataDir, .MakeHttp = [&answer](MainQueue& queue) {
-                         return std::make_unique<OneAnswer>(queue, answer);
-                     }});
+    OpsProcess process([&answer](MainQueue& queue) { return std::make_unique<OneAnswer>(queue, answer); });
     Platform& host = process.platform.Get();
-    host.files.Write("config.ini", configWithAddresses(host.files));
     // Feedback that was not answered yet goes out again at start.
     host.preferences.SetString("PENDING_FEEDBACK", R"({"email":"a@b.cd","feedback":"hello"})");
-    process.scene.Root().AddChild("VeltraApp").Add<VeltraApp>(host.files.DataPath("config.ini"));
-    for (int frame = 0; frame < 40; ++frame) {
-        process.platform.clock.Advance(0.25);
-        process.scene.Frame(0.25f);
-    }
-    process.scene.Quit();
+    process.Boot(configWithAddresses(host.files), 40);
 }
 
 }  // namespace zorvane::Fuzz
