@@ -67,6 +67,7 @@ App::App(Platform& platform, const Options& options)
     AssemblePieces(scene.Root());
     AssembleEffects(scene.Root());
     AssembleScreens(interface, stage);
+    AddDebugMenu(interface, options.KeepDebugMenu);
     AssembleLocalAds(interface);
     AssembleSound(scene.Root());
     AssembleServices(stage);

@@ -19,6 +19,8 @@ public:
         std::uint64_t Seed = 1;
         /// Replaces the shipped app_configs.ini, when not empty.
         std::string ConfigPath;
+        /// Keeps the developer's menu, which a build configured with it always does.
+        bool KeepDebugMenu = false;
     };
 
     App(Platform& platform, const Options& options);

@@ -69,7 +69,7 @@ TEST_F(Hints, EveryPublishedHintIsASlideThatTheGameAccepts) {
     Start();
     Random random(7);
     int slides = 0;
-    for (int match = 0; match < 12; ++match) {
+    for (int match = 0; match < 16; ++match) {
         const GameMode mode = match % 2 == 0 ? GameMode::Classic : GameMode::Gum;
         Events().RequestNewLevel.Raise(mode, GameDifficult::Normal,
                                        Without(Stats().GameOption, GameOption::LockTop));

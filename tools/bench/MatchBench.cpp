@@ -86,5 +86,35 @@ void Turn(benchmark::State& state, const BoardPicture& board) {
 BENCHMARK_CAPTURE(Turn, Classic, Classic);
 BENCHMARK_CAPTURE(Turn, ThreeGums, ThreeGums);
 
+// The rocket drops into the shaft and completes three rows at once: one of them all blue, which books a
+// hammer, and one with a hammer in it.
+// clang-format off
+const BoardPicture Heavy = {"..r.....",
+                            "..r.....",
+                            "..r.....",
+                            "MMM.NNOO",
+                            "DDD.EEFh",
+                            "aaa.bbcc"};
+// clang-format on
+
+/// An iteration is the heaviest turn we can stage, from the slide to the spawn.
+void HeavyTurn(benchmark::State& state) {
+    BenchGame bench(state);
+    SinglePlayStatistics& stats = *Global::Instance->PlayStats;
+    constexpr Float2 rocket{2.5f, 5.5f};
+    while (state.KeepRunning()) {
+        stats.Score = 0;
+        SetBoard(Heavy);
+        bench.WarmUp(30);
+        bench.Measure([&] { bench.game.Down(rocket); });
+        bench.Measure([&] { bench.game.Move(rocket + Float2(1, 0)); });
+        bench.Measure([&] { bench.game.Up(rocket + Float2(1, 0)); });
+        while (stats.IsTurnRunning) bench.MeasureFrame();
+        bench.MeasureFrame();
+        if (stats.Score == 0) return state.SkipWithError("no row was cleared");
+    }
+}
+BENCHMARK(HeavyTurn);
+
 }  // namespace
 }  // namespace zorvane

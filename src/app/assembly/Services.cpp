@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "services/core/ServiceDef.h"
 #include "services/leaderboard/Leaderboard.h"
+#include "services/tracking/TrackingManager.h"
 #include "shell/Global.h"
 
 namespace zorvane {
@@ -23,6 +24,8 @@ void load(ServiceDef& def, const DataNode& data) {
 void AssembleServices(SceneObject& stage) {
     load(*Global::Instance->ServiceDef, stage.GetScene().GetAssets().ReadData("data/services.json"));
     stage.AddChild("Leaderboard").Add<Leaderboard>();
+    stage.AddChild("TrackingManager").Add<TrackingManager>();
+    stage.AddChild("UserPropertySetHelper").Add<UserPropertySetHelper>();
 }
 
 }  // namespace zorvane

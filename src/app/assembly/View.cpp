@@ -59,6 +59,7 @@ void AssembleView(SceneObject& root) {
 
     prefabs.ClassicBG = &scene.GetAssets().GetSprite("background/classic");
     prefabs.GumBG = &scene.GetAssets().GetSprite("background/gum");
+    prefabs.FreeCoinsSpr = &scene.GetAssets().GetSprite("ui/coin");
     prefabs.BackgroundRender = &AddSprite(camera.Object(), "background/classic", SortingLayers::Default, -1);
     prefabs.BackgroundRender->Object().Add<BackgroundAlign>(camera, prefabs.ClassicBG->Bounds.Size());
     prefabs.GameBoard = &addBoard(camera, boardSize);

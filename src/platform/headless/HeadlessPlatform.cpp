@@ -15,6 +15,29 @@ private:
     MainQueue& queue_;
 };
 
+/// Writes each request and its answer in the outbox; the headers stay out, as they may carry credentials.
+class RecordedHttp final : public Http {
+public:
+    RecordedHttp(std::unique_ptr<Http> web, Outbox& outbox) : web_(std::move(web)), outbox_(outbox) {}
+
+    void Send(HttpRequest request, Completion done) override {
+        std::vector<OutboxItem::Param> params{{"url", request.Url}};
+        if (request.Body) params.emplace_back("body", *request.Body);
+        outbox_.Add(OutboxKind::Http, request.Body ? "post" : "get", std::move(params));
+        auto answered = [&outbox = outbox_, url = request.Url,
+                         done = std::move(done)](HttpResponse response) {
+            outbox.Add(OutboxKind::Http, "answer",
+                       {{"url", url}, {"status", std::int64_t{response.Status}}, {"error", response.Error}});
+            done(std::move(response));
+        };
+        web_->Send(std::move(request), std::move(answered));
+    }
+
+private:
+    std::unique_ptr<Http> web_;
+    Outbox& outbox_;
+};
+
 Providers substituted(Providers local, const HeadlessPlatform::Substitutes& instead) {
     return {instead.ads ? *instead.ads : local.ads,
             instead.analytics ? *instead.analytics : local.analytics,
@@ -32,7 +55,8 @@ HeadlessPlatform::HeadlessPlatform(const Options& options)
       clock(options.Start),
       files(options.DataDir, DiskFiles::Durability::SurvivesKill),
       device(outbox, options.DeviceSays),
-      http(options.MakeHttp ? options.MakeHttp(mainQueue) : std::make_unique<NoHttp>(mainQueue)),
+      http(std::make_unique<RecordedHttp>(
+          options.MakeHttp ? options.MakeHttp(mainQueue) : std::make_unique<NoHttp>(mainQueue), outbox)),
       platform_{display,      input,         audio,  clock,
                 files,        preferences,   device, mainQueue,
                 leaderboards, notifications, *http,  substituted(providers.All(), options.Instead)} {

@@ -9,7 +9,7 @@
 
 namespace zorvane {
 
-enum class OutboxKind { Sound, Haptic, Analytics, Attribution, Ad, Notification, Leaderboard, Link };
+enum class OutboxKind { Sound, Haptic, Analytics, Attribution, Ad, Notification, Leaderboard, Link, Http };
 
 template <>
 inline constexpr EnumName<OutboxKind> EnumNames<OutboxKind>[] = {
@@ -21,6 +21,7 @@ inline constexpr EnumName<OutboxKind> EnumNames<OutboxKind>[] = {
     {OutboxKind::Notification, "notification"},
     {OutboxKind::Leaderboard, "leaderboard"},
     {OutboxKind::Link, "link"},
+    {OutboxKind::Http, "http"},
 };
 
 struct OutboxItem {

@@ -6,6 +6,7 @@
 #include "board/BoardManager.h"
 #include "board/LevelManager.h"
 #include "screens/lessons/TutorialProgress.h"
+#include "screens/lessons/TutorialUI.h"
 #include "screens/stack/UIManager.h"
 #include "shell/Game.h"
 #include "shell/GameEvents.h"
@@ -64,12 +65,24 @@ void GameStateAction::loadLevel() {
 }
 
 void GameStateAction::setUpBoard() {
+    if (!TutorialProgress::IsCompleteNormalTutorial()) return startFirstLesson();
     if (saveData_.Pieces.empty() && saveData_.BoardScore <= 0) return layOutFreshBoard();
 
     playStats_.Score = std::max(saveData_.BoardScore, 0);
     boardMgr_.LoadSave(*Global::Instance->PrefabRef->SavedCollection, saveData_);
     if (playStats_.HangingPieces.empty()) return levelMgr_.SpawnNextPiece();
     Global::Instance->GuideMgr->RestartJob();
+}
+
+void GameStateAction::startFirstLesson() {
+    // The lesson brings its own board. What a lesson that was left halfway saved must not come back later
+    // under the real one, nor count towards its score.
+    clearSave();
+    playStats_.Score = 0;
+    if (tutorial_) tutorial_->Object().Destroy();
+    TutorialUI& tutorial = Global::Instance->PrefabRef->Tutorial.Instantiate(*Global::Instance->RootCanvas);
+    tutorial_ = tutorial;
+    tutorial.Init();
 }
 
 void GameStateAction::layOutFreshBoard() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/Handle.h"
 #include "shell/match/LevelSelector.h"
 #include "shell/match/ScoreManager.h"
 #include "shell/match/TurnSequence.h"
@@ -10,6 +11,7 @@
 namespace zorvane {
 
 class PlayerSaveData;
+class TutorialUI;
 
 /// The match: it starts one, fresh or from the save, brings new pieces after every turn, and ends it in a
 /// loss, a restart or the way home. One thing happens at a time: what is asked for during a turn waits for
@@ -39,6 +41,7 @@ private:
     bool isBusy() const;
     void loadLevel();
     void setUpBoard();
+    void startFirstLesson();
     void layOutFreshBoard();
     void subscribe();
     void checkUnlockTop();
@@ -66,6 +69,7 @@ private:
     std::optional<LevelChoice> nextLevel_;
     RoutineHandle restarting_;
     RoutineHandle losing_;
+    Handle<TutorialUI> tutorial_;
     bool needSpawnNext_ = false;
     bool pendingRestart_ = false;
     int lastScore_ = 0;

@@ -6,13 +6,17 @@
 #include "engine/animation/Tweener.h"
 #include "engine/scene/Scene.h"
 #include "screens/stack/UIManager.h"
+#include "services/core/ServiceEvents.h"
 #include "services/core/ServiceManager.h"
+#include "services/device/NativeHelper.h"
 #include "services/dormant/NotificationManager.h"
+#include "services/dormant/ads/AdsManager.h"
 #include "shell/Game.h"
 #include "shell/GameEvents.h"
 #include "shell/SinglePlayStatistics.h"
 #include "shell/dormant/DailyBonusManager.h"
 #include "shell/hints/GuideManager.h"
+#include "shell/input/GestureInputManager.h"
 #include "shell/save/PlayDataManager.h"
 #include "shell/save/ResourcesManager.h"
 #include "shell/save/SaveGameManager.h"
@@ -48,6 +52,8 @@ void GameStateLoadingInGame::OnActive(GameState /*lastState*/) {
     game_.GetScene().TargetFrameRate = 60;
     createManagers();
     initManagers();
+    global.ServiceE->SetUserProperty.Raise("UserType",
+                                           Util::NativeHelper::IsTestFlightBuild() ? "Tester" : "RealUser");
     isLoaded_ = true;
 }
 
@@ -58,9 +64,11 @@ void GameStateLoadingInGame::createManagers() {
     global.ResourcesMgr = create<ResourcesManager>();
     global.ThemeMgr = create<ThemeManager>();
     global.Factory = create<Factory>();
+    global.GestureMgr = create<GestureInputManager>();
     global.SoundMgr = create<EventSoundManager>();
     global.FXMgr = create<FXManager>();
     global.ServiceMgr = create<ServiceManager>(*global.ServiceE, *global.ServiceDef);
+    global.AdsMgr = create<AdsManager>();
     global.DailyBonusMgr = create<DailyBonusManager>();
     global.NotiMgr = create<NotificationManager>();
     global.PieceDataHlp = create<PieceDataHelper>();
@@ -73,6 +81,7 @@ void GameStateLoadingInGame::createManagers() {
 void GameStateLoadingInGame::initManagers() {
     Global& global = *Global::Instance;
     global.PlayDataMgr->Init();
+    global.GestureMgr->Init();
     global.SoundMgr->Init();
     global.SaveGameMgr->DoLoadSavedGame();
     global.ResourcesMgr->Init();

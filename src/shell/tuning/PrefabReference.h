@@ -38,6 +38,7 @@ class SpriteOnionFX;
 class SpriteRender;
 class SpriteRenderer;
 class SpriteSoftDisplay;
+class TutorialUI;
 class WarningFX;
 class WholeSprLayer;
 struct LevelData;
@@ -79,6 +80,9 @@ struct PrefabReference {
     Template<zorvane::SpriteRender> SpriteRender;
     Template<RocketFlyFX> RocketClear;
 
+    // The lessons' overlay, made under the root canvas for a match while the first lesson is not done.
+    Template<TutorialUI> Tutorial;
+
     // The effects that there is one of.
     zorvane::MoveHighlightFX* MoveHighlightFX = nullptr;
     zorvane::WarningFX* WarningFX = nullptr;
@@ -101,6 +105,8 @@ struct PrefabReference {
     std::shared_ptr<const ThemeData> Sample2Theme;
     const Sprite* ClassicBG = nullptr;
     const Sprite* GumBG = nullptr;
+    /// The coins that a rewarded video pays.
+    const Sprite* FreeCoinsSpr = nullptr;
     Material SprDefaultMat;
     Material FreezeLayerMat;
     Material FireLayerMat;

@@ -4,6 +4,7 @@
 #include "platform/Leaderboards.h"
 #include "screens/popups/PopupLeaderboard.h"
 #include "services/leaderboard/Leaderboard.h"
+#include "services/tracking/TrackingManager.h"
 
 namespace zorvane {
 namespace {
@@ -52,6 +53,7 @@ void AddLeaderboardPopup(SceneObject& rootCanvas) {
 
 void BindLeaderboard(Button& button) {
     Bind(button, button.Object().Add<LeaderboardBtnHelper>(), &LeaderboardBtnHelper::OpenLeaderboard);
+    button.Object().Add<TrackingBtn>(button, "leaderboard");
 }
 
 }  // namespace zorvane

@@ -52,6 +52,7 @@ void AssembleScreens(SceneObject& rootCanvas, SceneObject& stage) {
     AddNotices(rootCanvas, links);
     AddFeedbackPopups(rootCanvas, links);
     AddDormantPopups(rootCanvas);
+    AddLessons();
     stage.AddChild("PrivacyPolicy").Add<PrivacyPolicy>();
 }
 

@@ -16,6 +16,12 @@ void AddSettings(SceneObject& parent);
 void AddNotices(SceneObject& parent, const Links& links);
 void AddFeedbackPopups(SceneObject& parent, const Links& links);
 void AddDormantPopups(SceneObject& parent);
+/// The template of the lessons' overlay, which each match that teaches makes anew.
+void AddLessons();
+
+/// The developer's menu, above everything. It takes itself out again at once unless `keep` is set or the
+/// build was configured to keep it.
+void AddDebugMenu(SceneObject& parent, bool keep);
 
 /// The snapping pages of the settings popup, which fill `page`.
 void AddHowToPlay(SceneObject& page);
