@@ -11,11 +11,12 @@ for preset in release arm32; do
 done
 qemu=$(command -v qemu-arm || command -v qemu-arm-static)
 
+# match.txt holds the slides of one whole match on seed 7, 48 turns up to the end, with a state every ten.
 played=$(mktemp -d)
 trap 'rm -rf "$played"' EXIT
 play() {
     mkdir "$played/$1"
-    "${@:2}" "$played/$1" 11 <tests/arm32/match.txt 2>"$played/$1.log" | grep '"score"' >"$played/$1.states"
+    "${@:2}" "$played/$1" 7 <tests/arm32/match.txt 2>"$played/$1.log" | grep '"score"' >"$played/$1.states"
 }
 play native build/release/bin/zorvane-seeded-match
 play arm32 "$qemu" build/arm32/bin/zorvane-seeded-match
