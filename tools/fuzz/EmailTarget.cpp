@@ -5,11 +5,11 @@ namespace zorvane::Fuzz {
 
 void CheckEmail(std::string_view bytes) {
     const bool valid = PopupFeedback::IsValidEmail(bytes);
-    // An address that passes has one at sign with text on both sides.
+    // An address that passes has text on both sides of its first at sign.
     if (valid) {
         const std::size_t at = bytes.find('@');
         Require(at != std::string_view::npos && at > 0 && at + 1 < bytes.size(),
-                "a valid address has an at sign");
+                "a valid address has text around its at sign");
     }
 }
 

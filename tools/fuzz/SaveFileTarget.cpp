@@ -2,6 +2,7 @@
 #include "board/BoardManager.h"
 #include "driver/Harness.h"
 #include "shell/Global.h"
+#include "shell/SinglePlayStatistics.h"
 #include "shell/save/PlayerSavePack.h"
 #include "shell/save/SaveGameManager.h"
 
@@ -13,7 +14,7 @@ void playTurn(Harness& game) {
     const auto& pieces = Global::Instance->BoardMgr->Pieces();
     if (pieces.empty()) return;
     const Int2 cell = pieces.front()->CellOf(0);
-    game.Slide(cell, cell.x + 1 < 8 ? 1 : -1);
+    game.Slide(cell, cell.x + 1 < Global::Instance->PlayStats->BoardWidth ? 1 : -1);
     game.Settle();
 }
 
