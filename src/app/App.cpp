@@ -12,6 +12,7 @@
 #include "shell/SinglePlayStatistics.h"
 #include "shell/tuning/Config.h"
 #include "shell/tuning/PrefabReference.h"
+#include "view/dormant/TextureLibrary.h"
 #include "view/effects/FXConfig.h"
 #include "view/effects/FXEvents.h"
 #include "view/sound/SoundConfig.h"
@@ -33,6 +34,7 @@ struct App::Shared {
         global.ServiceE = &serviceEvents;
         global.ServiceDef = &serviceDef;
         global.SoundConfig = &soundConfig;
+        global.TexLib = &textureLibrary;
     }
 
     Global global;
@@ -46,6 +48,7 @@ struct App::Shared {
     ServiceEvents serviceEvents;
     ServiceDef serviceDef;
     SoundConfig soundConfig;
+    TextureLibrary textureLibrary;
 };
 
 App::App(Platform& platform, const Options& options)

@@ -9,10 +9,19 @@ namespace zorvane {
 std::uint64_t BoardManager::fullRows() const {
     std::uint64_t rows = 0;
     for (int y = 0; y < height_; ++y) {
-        if (std::ranges::none_of(std::span(cells_).subspan(y * width_, width_), &Cell::CanDropBasicLayer))
-            rows |= LineBit(y);
+        const bool isFull =
+            std::ranges::none_of(std::span(cells_).subspan(y * width_, width_), &Cell::CanDropBasicLayer);
+        if (isFull && !isClearedAlready(y)) rows |= LineBit(y);
     }
     return rows;
+}
+
+bool BoardManager::isClearedAlready(int row) const {
+    if (survivors_.empty()) return false;
+    return std::ranges::all_of(std::span(cells_).subspan(row * width_, width_), [&](const Cell* cell) {
+        const std::pair kept(row, static_cast<const ICellLayer*>(cell->GetCellLayer(LayerType::Normal)));
+        return std::ranges::find(survivors_, kept) != survivors_.end();
+    });
 }
 
 int BoardManager::CheckDestroyPiece() {
@@ -72,6 +81,10 @@ void BoardManager::destroyRow(const PieceDestroyElement& row) {
 
     gameE_.OnDestroyRow.Raise(row, rowLayers_, sameColor);
     for (Piece* piece : rowPieces_) piece->RemoveRow(row.Value1);
+    for (int x = 0; x < width_; ++x) {
+        const ICellLayer* block = (*this)[{x, row.Value1}].GetCellLayer(LayerType::Normal);
+        if (block && block == rowLayers_[x] && block->GetPiece()) survivors_.emplace_back(row.Value1, block);
+    }
 }
 
 void BoardManager::ShatterPiece(CellLayerColor colors) {

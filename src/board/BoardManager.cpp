@@ -23,6 +23,7 @@ void BoardManager::Init() {
     pieces_.reserve(128);
     removedThisFrame_.reserve(128);
     lateUpdate_ = gameE_.OnLateUpdate.Subscribe([this] { removedThisFrame_.clear(); });
+    turnEnd_ = gameE_.OnDoneDropPieceTier1.Subscribe([this] { survivors_.clear(); });
 }
 
 Piece* BoardManager::PieceAt(Int2 p) const {
@@ -53,6 +54,7 @@ void BoardManager::StartBoard(int width, int height) {
 
 void BoardManager::ResetBoard(bool isClearSave) {
     while (!pieces_.empty()) pieces_.front()->Destroy(!isClearSave);
+    survivors_.clear();
     for (Cell* cell : cells_) cell->Reset();
     pushes_.Commit();
     Global::Instance->GuideMgr->SetBoard(width_, height_);

@@ -74,6 +74,8 @@ private:
     int repeatPasses(bool (Piece::*move)());
     bool rowHasBlock(int row) const;
     std::uint64_t fullRows() const;
+    /// True when the row holds nothing but what was left of it when it was last cleared.
+    bool isClearedAlready(int row) const;
     std::vector<int> landingColumns(int row) const;
     void destroyRow(const PieceDestroyElement& row);
     template <class Hit>
@@ -92,7 +94,11 @@ private:
     PieceDestroyData destroyData_;
     std::vector<ICellLayer*> rowLayers_;
     std::vector<Piece*> rowPieces_;
+    /// Blocks that outlived the clear of their row in this turn, each with that row. A kind that survives a
+    /// clear would otherwise have the same row cleared again and again.
+    std::vector<std::pair<int, const ICellLayer*>> survivors_;
     Subscription lateUpdate_;
+    Subscription turnEnd_;
 };
 
 }  // namespace zorvane

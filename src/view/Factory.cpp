@@ -7,6 +7,8 @@
 #include "shell/tuning/PrefabReference.h"
 #include "view/dormant/ColorSplashFX.h"
 #include "view/dormant/HurrayFX.h"
+#include "view/dormant/PiecePlacement.h"
+#include "view/dormant/PiecePreview.h"
 #include "view/dormant/SnowFlakeFX.h"
 #include "view/effects/BasePieceFX.h"
 #include "view/effects/IdleShatterFX.h"
@@ -38,6 +40,8 @@ struct Factory::Pools {
     Pool<SprLayer> cellLayer{*this, prefabs.SprLayerPrefab, 130};
     Pool<WholeSprLayer> wholeSprLayer{*this, prefabs.WholeLayerPrefab, 130};
     Pool<NumberLayer> numberLayer{*this, prefabs.NumberLayerPrefab, 10};
+    Pool<PiecePlacement> piecePlacement{*this, prefabs.PiecePlacementPrefab, 5};
+    Pool<PiecePreview> piecePreview{*this, prefabs.PiecePreviewPrefab, 2};
     Pool<Cell> cell{*this, prefabs.CellPrefab, 130};
     Pool<SpriteDisplay> sprDisplay{*this, prefabs.SprDisplayPrefab, 75};
     Pool<SpriteSoftDisplay> sprSoftDisplay{*this, prefabs.SprSoftDisplay, 175};
@@ -95,6 +99,10 @@ SpriteDisplay& Factory::GetSpriteDisplay() { return pools_->sprDisplay.GetObject
 SpriteSoftDisplay& Factory::GetSpriteSoftDisplay() { return pools_->sprSoftDisplay.GetObject(); }
 OuterGumQuad& Factory::GetOuterGumQuad() { return pools_->outerGumQuad.GetObject(); }
 void Factory::ReturnOuterGumQuad(OuterGumQuad& quad) { pools_->outerGumQuad.ReturnObject(quad); }
+PiecePlacement& Factory::GetPiecePlacement() { return pools_->piecePlacement.GetObject(); }
+void Factory::ReturnPiecePlacement(PiecePlacement& placement) { pools_->piecePlacement.ReturnObject(placement); }
+PiecePreview& Factory::GetPiecePreview() { return pools_->piecePreview.GetObject(); }
+void Factory::ReturnPiecePreview(PiecePreview& preview) { pools_->piecePreview.ReturnObject(preview); }
 
 LightStraightFX& Factory::GetLightStraightFX() { return pools_->lightStraightFX.GetObject(); }
 void Factory::ReturnLightStraightFX(LightStraightFX& fx) { pools_->lightStraightFX.ReturnObject(fx); }

@@ -18,6 +18,8 @@ class IdleShatterWhiteFX;
 class LightStraightFX;
 class NumberLayer;
 class OuterGumQuad;
+class PiecePlacement;
+class PiecePreview;
 class PieceShatterFX;
 class PoolBase;
 class RocketFlyFX;
@@ -58,6 +60,11 @@ public:
     void ReturnSpriteDisplay(SpriteDisplay& display);
     OuterGumQuad& GetOuterGumQuad();
     void ReturnOuterGumQuad(OuterGumQuad& quad);
+    // The tray, which the game does not show.
+    PiecePlacement& GetPiecePlacement();
+    void ReturnPiecePlacement(PiecePlacement& placement);
+    PiecePreview& GetPiecePreview();
+    void ReturnPiecePreview(PiecePreview& preview);
 
     // Effects.
     LightStraightFX& GetLightStraightFX();

@@ -2,7 +2,10 @@
 #include "engine/render/Camera.h"
 #include "screens/stack/UIManager.h"
 #include "shell/Game.h"
+#include "shell/match/LoseSequence.h"
+#include "shell/tuning/PrefabReference.h"
 #include "support/MatchTest.h"
+#include "view/effects/OutOfMoveFX.h"
 
 namespace zorvane {
 namespace {
@@ -55,6 +58,17 @@ TEST_F(MatchLife, ALossKeepsTheBestScoreOfItsModeAndForgetsTheBoard) {
     Lose();
     EXPECT_EQ(Saved().HighScore(), 500);
     EXPECT_EQ(Saved().GumHighScore(), 0);
+}
+
+TEST_F(MatchLife, TheOutOfMovesBannerComesWithThePiecesThatAreShakenOff) {
+    // Four-block pieces are drawn block by block and stay where they are.
+    const auto showsBanner = [this](const BoardPicture& board) {
+        Arrange(board);
+        Game::Instance->StartRoutine(LoseSequence());
+        return Locator().PrefabRef->OutOfMoveFX->Object().IsActive();
+    };
+    EXPECT_FALSE(showsBanner({"aabb....", "aabb...."}));
+    EXPECT_TRUE(showsBanner({"aabb....", "aabb..c."}));
 }
 
 TEST_F(MatchLife, ASpawnThatWasStillDueAtQuittingCanLoseTheMatch) {

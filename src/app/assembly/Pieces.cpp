@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "shell/tuning/PrefabReference.h"
 #include "view/Layers.h"
+#include "view/dormant/PiecePlacement.h"
+#include "view/dormant/PiecePreview.h"
 #include "view/sprites/BoneTransRoot.h"
 #include "view/sprites/OuterGumQuad.h"
 #include "view/sprites/SprLayer.h"
@@ -49,6 +51,10 @@ NumberLayer& buildNumberLayer(SceneObject& object) {
     // The layer sits on its block's upper-right corner.
     label.Object().Local.Position = {-0.22f, -0.24f};
     label.Sort(SortingLayers::Block, 600);
+    auto& badge = object.AddChild("Badge").Add<SpriteRenderer>(
+        &object.GetScene().GetAssets().GetSprite("blocks/NumberBadge"));
+    badge.Object().Local.Position = label.Object().Local.Position;
+    badge.Sort(SortingLayers::Block, 599);
     return object.Add<NumberLayer>(label);
 }
 
@@ -74,6 +80,15 @@ OuterGumQuad& buildGumQuad(SceneObject& object) {
     return object.Add<OuterGumQuad>(mesh);
 }
 
+PiecePlacement& buildPiecePlacement(SceneObject& object) {
+    // The finger may land anywhere on a slot of three cells by three.
+    constexpr Float2 reach{1.5f, 1.5f};
+    object.Layer = ObjectLayers::SelectionPiece;
+    auto& collider = object.Add<BoxCollider>(Rect{-reach, reach});
+    SceneObject& lift = object.AddChild("Lift");
+    return object.Add<PiecePlacement>(lift, lift.AddChild("Pivot"), collider);
+}
+
 OuterGumCam& addGumCamera(SceneObject& root) {
     SceneObject& object = root.AddChild("OuterGumCam");
     auto& camera = object.Add<Camera>();
@@ -93,6 +108,9 @@ void AssemblePieces(SceneObject& root) {
     prefabs.SprDisplayPrefab = {"SprDisplay", buildSpriteDisplay};
     prefabs.SprSoftDisplay = {"SprSoftDisplay", buildSoftDisplay};
     prefabs.OuterGumQuad = {"OuterGumQuad", buildGumQuad};
+    prefabs.PiecePlacementPrefab = {"PiecePlacement", buildPiecePlacement};
+    prefabs.PiecePreviewPrefab = {
+        "PiecePreview", [](SceneObject& object) -> PiecePreview& { return object.Add<PiecePreview>(); }};
     prefabs.OuterGumCam = &addGumCamera(root);
     prefabs.FreezeLayerMat = {.Wash = Color::Rgb(0xC8F4FF, 0.6f)};
     prefabs.FireLayerMat = {.Wash = Color::Rgb(0xFF5A1E, 0.55f)};

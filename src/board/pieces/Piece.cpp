@@ -1,5 +1,7 @@
 #include "board/pieces/Piece.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "board/BoardManager.h"
@@ -119,7 +121,8 @@ void Piece::CreateHangingSave() {
 void Piece::onDoneDropPieceTier1() {
     IsJustDrop = false;
     CreateSave();
-    display_->ReclaimPosition(position_);
+    if (!display_->ReclaimPosition(position_))
+        gameE_.OnDebugLog.Raise(fmt::format("Piece Position:({}, {})", position_.x, position_.y));
 }
 
 void Piece::Destroy(bool inGameDestroy) {

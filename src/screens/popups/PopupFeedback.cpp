@@ -103,6 +103,8 @@ void PopupFeedback::OnButtonOK() {
     if (!sender) return uiMgr_.PushScene(SceneTemplate::FeedBackFail);
 
     sender->PostFeedback(email, message, rate_, GameVersion::versionString);
+    // The address is kept for next time; the message has been said.
+    msgInput_.SetText("");
     SceneBase::OnButtonOK();
     reportToRating();
 }

@@ -9,8 +9,9 @@
 namespace zorvane {
 
 ScrollRectSnap::ScrollRectSnap(SceneObject& object, ScrollView& scroll, int screens)
-    : Component(object), scroll_(scroll), stepSize_(1.0f / static_cast<float>(screens - 1)) {
-    for (int i = 0; i < screens; ++i) points_.push_back(static_cast<float>(i) * stepSize_);
+    // A single page is a list of one point, where the view always comes to rest.
+    : Component(object), scroll_(scroll), stepSize_(1.0f / static_cast<float>(std::max(screens - 1, 1))) {
+    for (int i = 0; i < std::max(screens, 1); ++i) points_.push_back(static_cast<float>(i) * stepSize_);
     curIndex_ = FindNearest(scroll.NormalizedPosition(), points_);
     scroll.Inertia = false;
     listen(scroll.OnDown, this, &ScrollRectSnap::OnDown);

@@ -7,7 +7,7 @@
 
 namespace zorvane {
 
-/// Makes a scroll view come to rest on one of its pages, of which there are at least two.
+/// Makes a scroll view come to rest on one of its pages. Fewer than one page counts as one.
 class ScrollRectSnap : public Component {
 public:
     ScrollRectSnap(SceneObject& object, ScrollView& scroll, int screens);

@@ -43,9 +43,10 @@ void throwOff(SceneObject& sprite, Float2 home) {
 
 Routine LoseSequence() {
     const Global& global = *Global::Instance;
-    global.PrefabRef->OutOfMoveFX->Active();
     for (const PiecePtr& piece : global.BoardMgr->Pieces()) {
         if (const WholePieceDisplay* whole = piece->WholeDisplay()) {
+            // The banner comes with the pieces that are shaken off the board, once for each of them.
+            global.PrefabRef->OutOfMoveFX->Active();
             throwOff(whole->SprDisplay().Object(), piece->Position());
         } else if (piece->Is(PieceMask::ChewingGum)) {
             Tweens::Sequence(Game::Instance->Object()).AppendInterval(GumPopsAt).OnComplete([piece] {

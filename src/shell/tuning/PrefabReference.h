@@ -27,6 +27,8 @@ class OuterGumQuad;
 class PieceCatalog;
 class PieceCollection;
 class PieceExplodeFX;
+class PiecePlacement;
+class PiecePreview;
 class PieceShatterFX;
 class RocketFlyFX;
 class ShatterColorAppearFX;
@@ -64,6 +66,9 @@ struct PrefabReference {
     Template<SpriteDisplay> SprDisplayPrefab;
     Template<SpriteSoftDisplay> SprSoftDisplay;
     Template<zorvane::OuterGumQuad> OuterGumQuad;
+    /// The tray's slots and previews.
+    Template<PiecePlacement> PiecePlacementPrefab;
+    Template<PiecePreview> PiecePreviewPrefab;
 
     // Templates of effects.
     Template<LightStraightFX> LightStraightFXPrefab;

@@ -172,6 +172,10 @@ TEST_F(Popups, FeedbackNeedsAnAddressAndMoreThanFortyUnits) {
     game->Type("!");
     Tap({"SEND"});
     EXPECT_THAT(Stack(), ElementsAre(ACTION, POPUP_SETTING));
+
+    Tap({"FEEDBACK"});
+    EXPECT_TRUE(Shows("ann@example.org"));
+    EXPECT_FALSE(Shows(message + "!"));
 }
 
 TEST(EmailAddress, IsALocalPartAndANamedOrNumberedDomain) {

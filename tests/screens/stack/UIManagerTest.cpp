@@ -28,6 +28,19 @@ TEST_F(ScreenStack, AnOpenScreenThatIsPushedAgainMovesToTheTop) {
     EXPECT_EQ(Stats().PopupCounter, 2);
 }
 
+TEST_F(ScreenStack, AScreenClosedFromTheMiddleLeavesTheOrdersAboveItAndTheBarInItsPlace) {
+    Ui()[POPUP_FEEDBACK].SharedEle = SceneSharedEle::NONE;
+    Ui().PushScene(POPUP_SETTING);
+    Ui().PushScene(POPUP_FEEDBACK);
+    const auto orderOf = [](const Component& screen) { return screen.Object().Get<Canvas>()->Order; };
+    EXPECT_EQ(orderOf(Ui().SharedUIMgr), 25);
+
+    Ui().CloseScene(POPUP_SETTING);
+    EXPECT_EQ(orderOf(Ui()[POPUP_FEEDBACK]), 20);
+    EXPECT_EQ(orderOf(Ui().SharedUIMgr), 15);
+    EXPECT_TRUE(Ui()[POPUP_FEEDBACK].IsActivedLogic());
+}
+
 TEST_F(ScreenStack, ATypeWithoutAScreenIsLoggedAndDropped) {
     Ui().PushScene(IAP);
     Ui().CloseScene(POPUP_SETTING);
@@ -73,6 +86,27 @@ TEST_F(ScreenStack, AFullScreenUncoversTheOthersEvenIfOneOfThemClosedMeanwhile) 
     Ui().CloseScene(MAIN_MENU);
     EXPECT_TRUE(Ui()[ACTION].IsLive());
     EXPECT_TRUE(Ui()[POPUP_FEEDBACK].IsLive());
+}
+
+TEST_F(ScreenStack, ClosingAFullScreenUncoversDownToTheNextFullScreenOnly) {
+    Ui()[POPUP_LEADERBOARD].IsFullScene = true;
+    for (const SceneType type : {MAIN_MENU, POPUP_SETTING, POPUP_LEADERBOARD}) Ui().PushScene(type);
+    const auto live = [] {
+        Types types;
+        for (const SceneBase* scene : Ui().ActiveScenes())
+            if (scene->IsLive()) types.push_back(scene->Type);
+        return types;
+    };
+    EXPECT_THAT(live(), ElementsAre(POPUP_LEADERBOARD));
+
+    Ui().CloseScene(POPUP_LEADERBOARD);
+    EXPECT_THAT(live(), ElementsAre(MAIN_MENU, POPUP_SETTING));
+    Ui().PushScene(POPUP_LEADERBOARD);
+    // A full screen that closes under another one uncovers nothing.
+    Ui().CloseScene(MAIN_MENU);
+    EXPECT_THAT(live(), ElementsAre(POPUP_LEADERBOARD));
+    Ui().CloseScene(POPUP_LEADERBOARD);
+    EXPECT_THAT(live(), ElementsAre(ACTION, POPUP_SETTING));
 }
 
 TEST_F(ScreenStack, BeingUncoveredAgainSubscribesNothingTwice) {

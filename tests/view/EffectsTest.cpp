@@ -1,0 +1,176 @@
+#include "board/PieceDestroyData.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "shell/pools/APool.h"
+#include "shell/tuning/PrefabReference.h"
+#include "support/MatchTest.h"
+#include "view/Factory.h"
+#include "view/displays/WholePieceDisplay.h"
+#include "view/effects/FXConfig.h"
+#include "view/effects/FXHelper.h"
+#include "view/effects/LightStraightFX.h"
+#include "view/effects/PieceExplodeFX.h"
+#include "view/effects/ShatterColorAppearFX.h"
+#include "view/effects/WarningFX.h"
+#include "view/sprites/SpriteRender.h"
+
+namespace zorvane {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+class Effects : public MatchTest {
+protected:
+    SceneObject& Root() const { return game->app.GetScene().Root(); }
+
+    /// The pooled effects of that kind that are playing now.
+    template <class T>
+    std::vector<T*> Playing() const {
+        std::vector<T*> found;
+        for (SceneObject* object = Root().FirstChild(); object; object = object->NextSibling()) {
+            if (T* effect = object->Get<T>(); effect && object->IsActive()) found.push_back(effect);
+        }
+        return found;
+    }
+
+    std::vector<std::string> Sounds() {
+        std::vector<std::string> names;
+        for (const OutboxItem& item : game->platform.outbox.Take()) {
+            if (item.Kind == OutboxKind::Sound) names.push_back(item.Name);
+        }
+        return names;
+    }
+
+    static const ByColor<ParticleSystem*>& Drops() { return Locator().PrefabRef->PieceExplodeFX->Particles; }
+};
+
+TEST_F(Effects, AClearedRowShinesAsItGoesBurstsInItsColoursAndShowsItsPoints) {
+    Arrange({"....c...", "aaab.BBB"});
+    // Seen at the end of the frame in which the turn asks for the clear, and of the frame that destroys it.
+    std::vector<std::size_t> beamsAt;
+    bool looking = false;
+    const Subscription asked =
+        Events().OnPreDestroyPiece.Subscribe([&](const PieceDestroyData&, float) { looking = true; });
+    const Subscription destroyed = Events().OnDestroyRow.Subscribe(
+        [&](const PieceDestroyElement&, std::span<ICellLayer* const>, bool) { looking = true; });
+    const Subscription seen = Events().OnLateUpdate.Subscribe([&] {
+        if (std::exchange(looking, false)) beamsAt.push_back(Playing<LightStraightFX>().size());
+    });
+    Events().RequestDropPieces.Raise();
+    game->Wait(0.5f + 0.25f + LightStraightFX::Duration + 0.1f);
+
+    EXPECT_EQ(beamsAt, (std::vector<std::size_t>{0, 1}));
+    EXPECT_THAT(Playing<LightStraightFX>(), IsEmpty());
+    EXPECT_GE(Drops().Blue->Count(), 5 * 3);
+    EXPECT_GE(Drops().Yellow->Count(), 3 * 3);
+    EXPECT_EQ(Drops().ShatterWhite->Count(), 0);
+    EXPECT_THAT(game->Texts(), Contains("+" + std::to_string(Stats().Score)));
+}
+
+TEST_F(Effects, OnlyTheMarkedColumnsShineAndTheyShineWhite) {
+    Arrange({"a......."});
+    Events().OnShatterColumn.Raise(LineBit(1) | LineBit(6));
+    const std::vector<LightStraightFX*> beams = Playing<LightStraightFX>();
+    ASSERT_EQ(beams.size(), 2U);
+    for (const auto& [beam, x] : {std::pair(beams[0], 1.5f), std::pair(beams[1], 6.5f)}) {
+        EXPECT_EQ(beam->Object().Position(), Float2(x, 8));
+        EXPECT_EQ(beam->Object().Local.Rotation, 90);
+    }
+    game->Wait(LightStraightFX::Duration);
+    EXPECT_EQ(beams[0]->SprRender.Tint, Locator().GFXConfig->ShatterWhite);
+}
+
+TEST_F(Effects, TheWarningPulsesWhileTheStackIsWithinThreeRowsOfTheTop) {
+    Arrange({"a......."});
+    const SceneObject& warning = Locator().PrefabRef->WarningFX->Object();
+    for (const auto& [highest, inDanger] : {std::pair(12, false), std::pair(13, true), std::pair(15, true)}) {
+        Stats().HighestPiecesPos = highest;
+        for (int order = 0; order < GameEvents::MaxOrderOnDoneDropPiece; ++order)
+            Events().OnDoneDropPiece.Raise(order);
+        EXPECT_EQ(Stats().IsInDanger, inDanger) << highest;
+        EXPECT_EQ(warning.IsActive(), inDanger) << highest;
+    }
+    Events().RequestRestartLevel.Raise();
+    game->Settle();
+    EXPECT_FALSE(warning.IsActive());
+}
+
+TEST_F(Effects, HammersFlyOnlyAtBiggerPiecesOfTheirColour) {
+    Arrange({"aa.C...c", "BB.d..ee"});
+    game->platform.outbox.Take();
+    FXHelper& effects = *Locator().FXHelper;
+    EXPECT_FALSE(effects.ShowShatterColorFX({2, 0}, CellLayerColor::WHITE));
+    game->Wait(1);
+    EXPECT_THAT(Sounds(), Not(Contains("Play_Hammer_Smash")));
+
+    ASSERT_TRUE(effects.ShowShatterColorFX({2, 0}, CellLayerColor::COLOR1));
+    const float flight = Locator().GFXConfig->DelayHammerShatterActive;
+    // The two blue pairs, in the order of the board's list, which counts the pieces that are not hit too.
+    std::vector<int> orders;
+    for (const SpriteRender* hammer : Playing<SpriteRender>()) orders.push_back(hammer->SprRender.Order);
+    std::vector<int> expected;
+    const auto& list = Board().Pieces();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == pieces.at('a') || list[i] == pieces.at('e')) expected.push_back(100 + 10 * int(i));
+    }
+    EXPECT_THAT(orders, testing::UnorderedElementsAreArray(expected));
+    game->Wait(flight / 2 - Harness::FrameTime);
+    EXPECT_THAT(Sounds(), Not(Contains("Play_Hammer_Smash")));
+    game->Wait(2 * Harness::FrameTime);
+    EXPECT_THAT(Sounds(), Contains("Play_Hammer_Smash"));
+    game->Wait(flight);
+    EXPECT_THAT(Playing<SpriteRender>(), IsEmpty());
+}
+
+TEST_F(Effects, ACombosBannerComesFirstThenThePraiseAndThenThePointsAsOne) {
+    Arrange({"....c...", "....c...", "aaab.CCC", "ddde.FFF"});
+    game->platform.outbox.Take();
+    Events().RequestDropPieces.Raise();
+    // The frame in which each is first seen.
+    std::map<std::string, int> seen;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        game->Step();
+        for (const std::string& text : game->Texts()) seen.try_emplace(text, frame);
+        for (const std::string& sound : Sounds()) seen.try_emplace(sound, frame);
+    }
+    const std::string points = "+" + std::to_string(Stats().Score);
+    ASSERT_TRUE(seen.contains("x2") && seen.contains("Play_Congrat") && seen.contains(points));
+    EXPECT_LT(seen.at("x2"), seen.at("Play_Congrat"));
+    EXPECT_LT(seen.at("Play_Congrat"), seen.at(points));
+    EXPECT_EQ(game->platform.audio.Switches.at("Praise"), "1");
+}
+
+TEST_F(Effects, ARowOfOneColourFliesUpIntoTheHammerThatItEarns) {
+    Arrange({"....c...", "aaab.dde"}, true);
+    game->platform.outbox.Take();
+    std::optional<int> burstAt;
+    const Subscription destroyed = Events().OnDestroyRow.Subscribe(
+        [&](const PieceDestroyElement&, std::span<ICellLayer* const>, bool isSameColor) {
+            EXPECT_TRUE(isSameColor);
+            burstAt = 0;
+        });
+    std::map<std::string, int> seen;
+    Events().RequestDropPieces.Raise();
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        game->Step();
+        if (!burstAt) continue;
+        if (Playing<ShatterColorAppearFX>().empty()) seen.try_emplace("burst over", *burstAt);
+        for (const std::string& sound : Sounds()) seen.try_emplace(sound, *burstAt);
+        ++*burstAt;
+    }
+    EXPECT_EQ(Drops().Blue->Count(), 0);
+    // 0.85 s of flight, then half a second for the trails to fade.
+    EXPECT_NEAR(seen.at("Play_Hammer_Create"), 51, 1);
+    EXPECT_NEAR(seen.at("burst over"), 81, 1);
+    const auto hammer = std::ranges::find_if(
+        Stats().HangingPieces, [](const PiecePtr& piece) { return piece->Is(PieceMask::Shatter); });
+    ASSERT_NE(hammer, Stats().HangingPieces.end());
+    EXPECT_EQ((*hammer)->CellColor(), CellLayerColor::COLOR1);
+    EXPECT_TRUE((*hammer)->WholeDisplay()->SprDisplay().Object().IsActiveInTree());
+}
+
+}  // namespace
+}  // namespace zorvane
