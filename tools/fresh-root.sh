@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Checks that the README's two commands work on a machine that has nothing but a new Debian 12: makes
-# such a system once in DIR/base, then, each in a new copy of it, clones the main branch of REPOSITORY
-# (this repository by default) and runs `./test.sh` then `./play.sh --frames 120`, and `./test.sh
-# sanitize`. A package missing from packages.txt shows as a failure there. Runs as root, on six cores,
-# and downloads a whole system the first time, so it is not part of the usual tests.
-# Usage: tools/fresh-root.sh DIR [REPOSITORY]
+# Checks that the README's two commands work on a machine that has nothing but a new Debian 12:
+# makes such a system once in DIR/base, then, each in a new copy of it, clones BRANCH (main by
+# default) of REPOSITORY (this repository by default) and runs `./test.sh` then `./play.sh --frames
+# 120`, and `./test.sh sanitize`. A package missing from packages.txt shows as a failure there. Runs
+# as root, on six cores, and downloads a whole system the first time, so it is not part of the usual
+# tests.
+# Usage: tools/fresh-root.sh DIR [REPOSITORY [BRANCH]]
 set -euo pipefail
 ((EUID == 0)) || { echo "Run it as root: it makes and enters a system of its own." >&2; exit 1; }
-(($# >= 1)) || { echo "Usage: $0 DIR [REPOSITORY]" >&2; exit 1; }
+(($# >= 1)) || { echo "Usage: $0 DIR [REPOSITORY [BRANCH]]" >&2; exit 1; }
 dir=$(readlink -f "$1")
 # The repository's own folder of history, so that a work tree of it can be given too.
 repository=$(git -C "${2:-$(dirname "$0")}" rev-parse --path-format=absolute --git-common-dir)
+branch=${3:-main}
 cores=0-5
 mounts=()
 
@@ -88,7 +90,7 @@ inside() {
 # A player who has only a new system installs git to clone the game, and nothing else.
 clone() {
     inside bash -c 'apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends git' &&
-        inside git clone --branch main file:///mnt/origin /root/zorvane
+        inside git clone --branch "$branch" file:///mnt/origin /root/zorvane
 }
 
 mkdir -p "$dir"
