@@ -65,7 +65,8 @@ enter_new_root() {
     root=$dir/root
     unmount_all
     # Never delete through a mount that is still there: it could be this machine's /dev.
-    if awk -v root="$root/" 'index($2 "/", root) == 1 { found = 1 } END { exit !found }' /proc/self/mounts; then
+    if awk -v root="$root/" 'index($2 "/", root) == 1 { found = 1 } END { exit !found }' \
+        /proc/self/mounts; then
         echo "Something is still mounted in $root; unmount it first." >&2
         return 1
     fi
@@ -89,7 +90,8 @@ inside() {
 
 # A player who has only a new system installs git to clone the game, and nothing else.
 clone() {
-    inside bash -c 'apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends git' &&
+    inside apt-get update -q &&
+        inside env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends git &&
         inside git clone --branch "$branch" file:///mnt/origin /root/zorvane
 }
 
@@ -99,7 +101,8 @@ mkdir -p "$dir"
 enter_new_root
 step "Cloning" clone
 step "./test.sh" inside bash -c 'cd /root/zorvane && ./test.sh'
-step "./play.sh --frames 120" inside env SDL_VIDEODRIVER=offscreen /root/zorvane/play.sh --frames 120
+step "./play.sh --frames 120" \
+    inside env SDL_VIDEODRIVER=offscreen /root/zorvane/play.sh --frames 120
 
 enter_new_root
 step "Cloning" clone
