@@ -23,7 +23,7 @@ protected:
     }
 
     /// A callback that writes `line` into `heard`.
-    auto Say(std::string line) {
+    auto Say(const std::string& line) {
         return [this, line](auto&&...) { heard.push_back(line); };
     }
 

@@ -2,14 +2,18 @@
 
 #include "bench/FrameMeter.h"
 #include "driver/Harness.h"
+#include "platform/desktop/OffscreenRenderer.h"
 #include "platform/headless/CountingRenderer.h"
 #include "support/TempDir.h"
 
 namespace zorvane {
 
-/// The whole game in a match, past its notice and its lessons, drawing to a renderer that only counts.
+/// The whole game in a match, past its notice and its lessons, drawing to a renderer that only counts, or
+/// with the real one off-screen.
 struct BenchGame {
-    explicit BenchGame(benchmark::State& state) : meter(state, renderer) {}
+    explicit BenchGame(benchmark::State& state) : BenchGame(state, nullptr, {720, 1280}) {}
+    /// Each measured frame waits until `gl` has drawn it all. Its screen must be `size`.
+    BenchGame(benchmark::State& state, OffscreenRenderer& gl, Int2 size) : BenchGame(state, &gl, size) {}
 
     /// Measures `play`, which runs one frame, together with the drawing of that frame.
     template <class Play>
@@ -17,6 +21,7 @@ struct BenchGame {
         meter.Measure([&] {
             play();
             game.app.Draw();
+            if (gl) gl->Finish();
         });
         game.platform.outbox.Take();
     }
@@ -35,9 +40,18 @@ struct BenchGame {
 
     TempDir dataDir;
     CountingRenderer renderer;
-    Harness game{{.Platform = {.DataDir = dataDir.Path(), .Graphics = &renderer},
-                  .Prefs = {{"KEY_PRIVACY_POLICY", 1}, {"KEY_COMPLETED_TUTORIAL", 2047}}}};
+    OffscreenRenderer* gl;
+    Harness game;
     FrameMeter meter;
+
+private:
+    BenchGame(benchmark::State& state, OffscreenRenderer* real, Int2 size)
+        : gl(real),
+          game{{.Platform = {.DataDir = dataDir.Path(),
+                             .Size = size,
+                             .Graphics = real ? static_cast<Renderer*>(real) : &renderer},
+                .Prefs = {{"KEY_PRIVACY_POLICY", 1}, {"KEY_COMPLETED_TUTORIAL", 2047}}}},
+          meter(state, real ? nullptr : &renderer) {}
 };
 
 }  // namespace zorvane

@@ -28,7 +28,7 @@ struct EmptyScene {
             scene.Draw();
         };
         frame();
-        FrameMeter meter(state, renderer);
+        FrameMeter meter(state, &renderer);
         while (state.KeepRunning()) meter.Measure(frame);
     }
 

@@ -14,7 +14,7 @@ void FrameMeter::Measure(const std::function<void()>& frame) {
     frame();
     const std::chrono::duration<double, std::micro> time = std::chrono::steady_clock::now() - start;
     allocations_ += AllocationCount() - allocationsBefore;
-    drawCalls_ = std::max(drawCalls_, renderer_.LastFrame().DrawCalls);
+    if (renderer_) drawCalls_ = std::max(drawCalls_, renderer_->LastFrame().DrawCalls);
     microseconds_.push_back(time.count());
 }
 
@@ -25,7 +25,8 @@ FrameMeter::~FrameMeter() {
     state_.counters["p50_us"] = microseconds_[frames / 2];
     state_.counters["p99_us"] = microseconds_[frames * 99 / 100];
     state_.counters["allocations"] = static_cast<double>(allocations_) / static_cast<double>(frames);
-    state_.counters["draw_calls"] = drawCalls_;
+    state_.counters["max_us"] = microseconds_.back();
+    if (renderer_) state_.counters["draw_calls"] = drawCalls_;
 }
 
 }  // namespace zorvane

@@ -9,12 +9,12 @@ namespace zorvane {
 
 class CountingRenderer;
 
-/// Measures frames one by one, and when it goes reports them as the benchmark's counters: the median and the
-/// 99th percentile of their time, their mean number of heap allocations, and the most draw calls that one
-/// took.
+/// Measures frames one by one, and when it goes reports them as the benchmark's counters: the median, the
+/// 99th percentile and the longest of their times, their mean number of heap allocations, and, given a
+/// renderer that counts, the most draw calls that one took.
 class FrameMeter {
 public:
-    FrameMeter(benchmark::State& state, const CountingRenderer& renderer)
+    FrameMeter(benchmark::State& state, const CountingRenderer* renderer)
         : state_(state), renderer_(renderer) {}
     ~FrameMeter();
 
@@ -23,7 +23,7 @@ public:
 
 private:
     benchmark::State& state_;
-    const CountingRenderer& renderer_;
+    const CountingRenderer* renderer_;
     std::vector<double> microseconds_;
     std::int64_t allocations_ = 0;
     int drawCalls_ = 0;

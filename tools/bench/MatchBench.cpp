@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "bench/BenchGame.h"
 #include "board/LevelManager.h"
 #include "driver/BoardPicture.h"
@@ -67,25 +69,6 @@ void Drag(benchmark::State& state, const BoardPicture& board) {
 BENCHMARK_CAPTURE(Drag, Classic, Classic);
 BENCHMARK_CAPTURE(Drag, ThreeGums, ThreeGums);
 
-/// An iteration is a whole turn: the slide, the fall, the clear and the spawn.
-void Turn(benchmark::State& state, const BoardPicture& board) {
-    BenchGame bench(state);
-    SinglePlayStatistics& stats = *Global::Instance->PlayStats;
-    while (state.KeepRunning()) {
-        stats.Score = 0;
-        SetBoard(board);
-        bench.WarmUp(30);
-        bench.Measure([&] { bench.game.Down(Grip); });
-        bench.Measure([&] { bench.game.Move(Grip + Float2(1, 0)); });
-        bench.Measure([&] { bench.game.Up(Grip + Float2(1, 0)); });
-        while (stats.IsTurnRunning) bench.MeasureFrame();
-        bench.MeasureFrame();
-        if (stats.Score == 0) return state.SkipWithError("no row was cleared");
-    }
-}
-BENCHMARK_CAPTURE(Turn, Classic, Classic);
-BENCHMARK_CAPTURE(Turn, ThreeGums, ThreeGums);
-
 // The rocket drops into the shaft and completes three rows at once: one of them all blue, which books a
 // hammer, and one with a hammer in it.
 // clang-format off
@@ -96,25 +79,48 @@ const BoardPicture Heavy = {"..r.....",
                             "DDD.EEFh",
                             "aaa.bbcc"};
 // clang-format on
+constexpr Float2 Rocket{2.5f, 5.5f};
 
-/// An iteration is the heaviest turn we can stage, from the slide to the spawn.
-void HeavyTurn(benchmark::State& state) {
-    BenchGame bench(state);
+/// Measures every frame of one turn, from the slide of the block under `grip` one column to the right to
+/// the spawn. False when no row was cleared.
+bool measureTurn(BenchGame& bench, const BoardPicture& board, Float2 grip) {
     SinglePlayStatistics& stats = *Global::Instance->PlayStats;
-    constexpr Float2 rocket{2.5f, 5.5f};
+    stats.Score = 0;
+    SetBoard(board);
+    bench.WarmUp(30);
+    bench.Measure([&] { bench.game.Down(grip); });
+    bench.Measure([&] { bench.game.Move(grip + Float2(1, 0)); });
+    bench.Measure([&] { bench.game.Up(grip + Float2(1, 0)); });
+    while (stats.IsTurnRunning) bench.MeasureFrame();
+    bench.MeasureFrame();
+    return stats.Score > 0;
+}
+
+/// An iteration is a whole turn: the slide, the fall, the clear and the spawn.
+void Turn(benchmark::State& state, const BoardPicture& board, Float2 grip) {
+    BenchGame bench(state);
     while (state.KeepRunning()) {
-        stats.Score = 0;
-        SetBoard(Heavy);
-        bench.WarmUp(30);
-        bench.Measure([&] { bench.game.Down(rocket); });
-        bench.Measure([&] { bench.game.Move(rocket + Float2(1, 0)); });
-        bench.Measure([&] { bench.game.Up(rocket + Float2(1, 0)); });
-        while (stats.IsTurnRunning) bench.MeasureFrame();
-        bench.MeasureFrame();
-        if (stats.Score == 0) return state.SkipWithError("no row was cleared");
+        if (!measureTurn(bench, board, grip)) return state.SkipWithError("no row was cleared");
     }
 }
-BENCHMARK(HeavyTurn);
+BENCHMARK_CAPTURE(Turn, Classic, Classic, Grip);
+BENCHMARK_CAPTURE(Turn, ThreeGums, ThreeGums, Grip);
+/// The heaviest turn we can stage.
+BENCHMARK_CAPTURE(Turn, Heavy, Heavy, Rocket);
+
+/// A whole turn as above, drawn by the real renderer off-screen at a phone's size, each frame waited for
+/// until the GL driver has drawn it all.
+void TurnOnGl(benchmark::State& state, const BoardPicture& board, Float2 grip) {
+    constexpr Int2 size{540, 960};
+    OffscreenRenderer gl(size);
+    BenchGame bench(state, gl, size);
+    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    while (state.KeepRunning()) {
+        if (!measureTurn(bench, board, grip)) return state.SkipWithError("no row was cleared");
+    }
+}
+BENCHMARK_CAPTURE(TurnOnGl, ThreeGums, ThreeGums, Grip)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TurnOnGl, Heavy, Heavy, Rocket)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zorvane

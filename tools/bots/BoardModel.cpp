@@ -49,6 +49,7 @@ struct Trial {
             if (!full) continue;
             ++rows;
             std::vector<int> hit;
+            hit.reserve(Width);
             for (int x = 0; x < Width; ++x) hit.push_back(std::exchange(at({x, y}), Empty));
             std::erase_if(Blocks, [y](const BoardModel::Block& block) { return block.Cell.y == y; });
             for (auto& block : Blocks) {

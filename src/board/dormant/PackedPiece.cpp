@@ -20,7 +20,8 @@ void PackedPiece::onCreated() {
         cover.Collider.SetEnabled(false);
         cover.SetOrder(coverOrder);
         if (auto* sprite = dynamic_cast<SprLayer*>(block)) cover.SetLayer(sprite->SprRender.Layer);
-        block->AddChildLayer(cover);
+        // The analyser takes a failed cast for a null block; a display's layers are never null.
+        block->AddChildLayer(cover);  // NOLINT(clang-analyzer-core.CallAndMessage)
         cover.Object().Local.Position = {0, 0};
         coverLayers_.push_back(&cover);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
@@ -14,7 +15,9 @@ namespace {
 constexpr std::size_t MaxVerticesPerCall = 65536;
 
 Pixel toPixel(Color color) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -86,7 +86,8 @@ struct Routine::promise_type {
 
     Call await_transform(const Routine& callee) const { return {{}, callee.frame_}; }
     std::suspend_always await_transform(Wait wait) {
-        *thread = {Frame::from_promise(*this), wait};
+        // A routine is always started by a runner, which sets `thread` before the first resume.
+        *thread = {Frame::from_promise(*this), wait};  // NOLINT(clang-analyzer-core.CallAndMessage)
         return {};
     }
 };

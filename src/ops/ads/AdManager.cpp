@@ -140,7 +140,8 @@ void AdManager::ShowRewardedAd(std::string_view placementId, const std::string& 
                                std::function<void(const AdReward&)> earned, Completion done) {
     FullscreenAdInfo* ad = find(rewardedAds_, adUnitId);
     if (!ad) return done(false);
-    ad->OnRewardEarned = [this, ad, placement = std::string(placementId), earned](const AdReward& reward) {
+    ad->OnRewardEarned = [this, ad, placement = std::string(placementId),
+                          earned = std::move(earned)](const AdReward& reward) {
         context_.Listener.OnRewardedAdUserEarned({ad->AdUnitId, ad->AdNetwork.value_or(""), placement});
         earned(reward);
     };

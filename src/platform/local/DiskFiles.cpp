@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,7 +32,20 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
 
     std::string ReadAll() {
-        std::string bytes;
+        // Straight into a buffer of the file's size: an atlas page grown chunk by chunk is copied over and
+        // over, and for a while held twice.
+        struct stat status {};
+        std::string bytes(fstat(descriptor_, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0,
+                          '\0');
+        std::size_t filled = 0;
+        while (filled < bytes.size()) {
+            const auto count =
+                transfer([&] { return read(descriptor_, bytes.data() + filled, bytes.size() - filled); });
+            if (count == 0) break;
+            filled += count;
+        }
+        bytes.resize(filled);
+        // Whatever was added since it was measured.
         char chunk[1 << 16];
         while (const auto count = transfer([&] { return read(descriptor_, chunk, sizeof chunk); })) {
             bytes.append(chunk, count);

@@ -95,12 +95,12 @@ TEST_F(TweenTest, ASequenceMayEndInAnEndlessStep) {
 
 TEST_F(TweenTest, ItEndsWhereItStandsWithoutItsCallback) {
     enum class Tag { Doomed, Spared };
-    const std::pair<const char*, void (*)(SceneObject&, Tween)> endings[] = {
-        {"killed", [](SceneObject&, Tween tween) { tween.Kill(); }},
+    const std::pair<const char*, void (*)(SceneObject&, const Tween&)> endings[] = {
+        {"killed", [](SceneObject&, const Tween& tween) { tween.Kill(); }},
         {"by its tag",
-         [](SceneObject& parent, Tween) { Tweens::KillTagged(parent.GetScene(), Tag::Doomed); }},
-        {"from above", [](SceneObject& parent, Tween) { parent.KillTweens(); }},
-        {"destroyed", [](SceneObject& parent, Tween) { parent.Destroy(); }},
+         [](SceneObject& parent, const Tween&) { Tweens::KillTagged(parent.GetScene(), Tag::Doomed); }},
+        {"from above", [](SceneObject& parent, const Tween&) { parent.KillTweens(); }},
+        {"destroyed", [](SceneObject& parent, const Tween&) { parent.Destroy(); }},
     };
     for (const auto& [name, end] : endings) {
         SCOPED_TRACE(name);

@@ -12,6 +12,7 @@ TEST(DistanceField, OfADiscIsTheDistanceFromItsRim) {
         return 12.3f - Length(Float2(i % width - margin, i / width - margin) - Float2(14.2f, 13));
     };
     std::vector<std::uint8_t> coverage;
+    coverage.reserve(size.x * size.y);
     for (int i = 0; i < size.x * size.y; ++i)
         coverage.push_back(RoundToInt(255 * Clamp01(depthAt(i, size.x, 0) + 0.5f)));
 

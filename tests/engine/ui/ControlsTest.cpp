@@ -118,7 +118,7 @@ struct Fields : Controls {
         Step();
     }
 
-    const Sprite caret;
+    const Sprite caret{};
     SceneObject& placeholder = object.AddChild("placeholder");
     Text* content = nullptr;
 };

@@ -5,7 +5,6 @@
 namespace zorvane {
 namespace {
 
-using testing::ElementsAre;
 using Row = CSVReader::Row;
 
 TEST(CSVReader, ReadsRowsKeyedByTheHeader) {

@@ -83,8 +83,8 @@ Dropdown& addPieceChoice(SceneObject& panel, Float2 position) {
     AddImage(list, "ui/panel", {0, 0}, {PanelSize.x - 40, PanelSize.y - 40});
     const auto addRow = [](SceneObject& rows, int index, std::string_view label) -> Button& {
         constexpr int perColumn = 16;
-        const Float2 place{(index / perColumn - 1) * ColumnPitch,
-                           520 - (index % perColumn) * (RowHeight + 4)};
+        const int column = index / perColumn;
+        const Float2 place{(column - 1) * ColumnPitch, 520 - (index % perColumn) * (RowHeight + 4)};
         return AddButton(rows, Hue::Purple, std::string(label), place, {CheatSize.x - 8, RowHeight});
     };
     return root.Add<Dropdown>(Dropdown::Parts{face, LabelOf(face), list, addRow});
@@ -111,7 +111,10 @@ Readouts addReadouts(SceneObject& panel, float top) {
 
 /// Three to a row from `y` down, and the way out after them.
 void addCheats(SceneObject& panel, DebugMenuUI& menu, float y) {
-    const auto slot = [y](int i) { return Float2((i % 3 - 1) * ColumnPitch, y - (i / 3) * RowPitch); };
+    const auto slot = [y](int i) {
+        const int row = i / 3;
+        return Float2((i % 3 - 1) * ColumnPitch, y - row * RowPitch);
+    };
     for (int i = 0; i < std::ssize(Cheats); ++i) {
         const Cheat& cheat = Cheats[i];
         Bind(AddButton(panel, cheat.hue, cheat.label, slot(i), CheatSize), menu, cheat.press);

@@ -111,7 +111,7 @@ Button& AddTouchArea(SceneObject& parent, std::string name, Float2 position, Flo
     return button;
 }
 
-Button& AddButton(SceneObject& parent, Hue hue, std::string label, Float2 position, Float2 size,
+Button& AddButton(SceneObject& parent, Hue hue, const std::string& label, Float2 position, Float2 size,
                   Click click) {
     Button& button = addBlankButton(parent, hue, label, position, size, click);
     Text& text = AddText(button.Object(), Lettering::Title, label, FaceCenter, size - Float2(44, 26));

@@ -50,7 +50,7 @@ using Click = std::optional<SoundID>;
 /// A button with nothing to show yet.
 Button& AddTouchArea(SceneObject& parent, std::string name, Float2 position, Float2 size,
                      Click click = SoundID::BTN_CLICK_NEUTRAL);
-Button& AddButton(SceneObject& parent, Hue hue, std::string label, Float2 position, Float2 size,
+Button& AddButton(SceneObject& parent, Hue hue, const std::string& label, Float2 position, Float2 size,
                   Click click = SoundID::BTN_CLICK_NEUTRAL);
 Text& LabelOf(Button& button);
 /// Puts a picture at the button's left end, and moves the label aside.
