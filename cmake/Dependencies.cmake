@@ -1,3 +1,5 @@
+option(ZORVANE_DESKTOP "Build the desktop platform, and the programs and tests that need it" ON)
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
@@ -6,9 +8,11 @@ pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 
-pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2)
-# Only its headers: the game loads the library itself, when it first has something to send.
-pkg_check_modules(curl REQUIRED libcurl>=7.87)
+if(ZORVANE_DESKTOP)
+    pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2)
+    # Only its headers: the game loads the library itself, when it first has something to send.
+    pkg_check_modules(curl REQUIRED libcurl>=7.87)
+endif()
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 
 # glm, nlohmann/json and CLI11 are headers on the default include path.

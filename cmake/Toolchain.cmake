@@ -23,3 +23,10 @@ if(ZORVANE_SANITIZE)
     add_compile_options(-fsanitize=${ZORVANE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZORVANE_SANITIZE})
 endif()
+
+# The fuzz preset: coverage for libFuzzer in everything; only the fuzz programs link its runtime. Clang 14
+# cannot lay out the function-type check beside the coverage counters of a coroutine, so that check is off.
+if(ZORVANE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()

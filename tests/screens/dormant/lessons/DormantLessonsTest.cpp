@@ -238,9 +238,14 @@ TEST_F(DormantLessons, AnyRowSecondPartSlidesTheTopPieceIntoAPreparedGap) {
         "aaa.bbcc",
         "dddeee.f",
     });
-    TutorialUI& tutorial = Teach<TutorialBlockAnyRow2>();
+    Teach<TutorialBlockAnyRow2>();
     WaitForLesson();
     EXPECT_TRUE(Points());
+    // The overlay goes at the end of the frame of the clear, so its idle time is read at the clear.
+    float idleAfterClear = 0;
+    listening.Add(Events().OnPreDestroyPiece, [&](const PieceDestroyData&, float) {
+        if (overlay) idleAfterClear = overlay->IdleTime;
+    });
 
     SlideAt({1, 14}, +1);
     EXPECT_THAT(journal, IsEmpty());
@@ -248,7 +253,7 @@ TEST_F(DormantLessons, AnyRowSecondPartSlidesTheTopPieceIntoAPreparedGap) {
 
     SlideAt({2, 2}, +1);
     EXPECT_THAT(journal, ElementsAre("clear", "SlideBlockOnRow_2"));
-    EXPECT_EQ(tutorial.IdleTime, 2.5f);
+    EXPECT_EQ(idleAfterClear, 2.5f);
     EXPECT_EQ(Mask(), LiveLessonsDone | 8);
     game->Step();
     EXPECT_FALSE(overlay) << "no lesson left";
