@@ -30,6 +30,7 @@ std::filesystem::path besideThisProgram(const char* name) {
 /// frame and gone. False when it could not start or did not end well.
 bool runOnce(const std::vector<std::string>& arguments, Run& run) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     // An audio device that plays to nowhere, so that both open one on any machine.
@@ -40,6 +41,7 @@ bool runOnce(const std::vector<std::string>& arguments, Run& run) {
             variables.emplace_back(text);
     }
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
 
@@ -72,7 +74,7 @@ void Launch(benchmark::State& state) {
     const std::string game = besideThisProgram("zorvane");
     const std::string bare = besideThisProgram("zorvane-bare");
     std::vector<double> gameSeconds, bareSeconds, gameMegabytes, bareMegabytes;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const TempDir dataDir;
         Run run;
         if (!runOnce({game, "--data-dir", dataDir.Path(), "--size", "540x960", "--frames", "1"}, run))

@@ -45,7 +45,7 @@ double growthPerSample(const std::vector<double>& samples) {
 void HundredMatches(benchmark::State& state) {
     constexpr int matches = 100;
     constexpr int settling = 10;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         BenchGame bench(state);
         Random random(7);
         std::vector<double> resident, heap;
