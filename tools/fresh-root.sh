@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks that the README's two commands work on a machine that has nothing but a new Debian 12:
 # makes such a system once in DIR/base, then, each in a new copy of it, clones BRANCH (main by
-# default) of REPOSITORY (this repository by default) and runs `./test.sh` then `./play.sh --frames
-# 120`, and `./test.sh sanitize`. A package missing from packages.txt shows as a failure there. Runs
-# as root, on six cores, and downloads a whole system the first time, so it is not part of the usual
-# tests.
+# default) of REPOSITORY (this repository by default) and runs `./play.sh --frames 120` then
+# `./test.sh`, and `./test.sh sanitize`, so that the game and the sanitizers' build each start from
+# nothing. A package missing from packages.txt shows as a failure there. Runs as root, on six cores,
+# and downloads a whole system the first time, so it is not part of the usual tests.
 # Usage: tools/fresh-root.sh DIR [REPOSITORY [BRANCH]]
 set -euo pipefail
 ((EUID == 0)) || { echo "Run it as root: it makes and enters a system of its own." >&2; exit 1; }
@@ -32,6 +32,7 @@ unmount_all() {
     mounts=()
 }
 trap unmount_all EXIT
+trap 'exit 1' INT TERM
 
 attach() {
     mkdir -p "$2"
@@ -100,9 +101,9 @@ mkdir -p "$dir"
 
 enter_new_root
 step "Cloning" clone
-step "./test.sh" inside bash -c 'cd /root/zorvane && ./test.sh'
 step "./play.sh --frames 120" \
     inside env SDL_VIDEODRIVER=offscreen /root/zorvane/play.sh --frames 120
+step "./test.sh" inside bash -c 'cd /root/zorvane && ./test.sh'
 
 enter_new_root
 step "Cloning" clone
