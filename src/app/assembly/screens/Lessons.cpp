@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "app/assembly/Assembly.h"
@@ -95,6 +96,47 @@ SpriteRenderer& addWorldSprite(SceneObject& parent, std::string name, std::strin
     return renderer;
 }
 
+/// The lessons' popups, in the order of the overlay's fields.
+struct LessonPopups {
+    BuiltPopup ColorMatch, ColorShatter, ColorWhite, Danger, DestroyRow, Locked, GumBlock;
+
+    std::array<Button*, 7> Answers() {
+        return {&ColorMatch.Ok, &ColorShatter.Ok, &ColorWhite.Ok, &Danger.Ok,
+                &DestroyRow.Ok, &Locked.Ok,       &GumBlock.Ok};
+    }
+};
+
+LessonPopups addPopups(SceneObject& root) {
+    const auto popup = [&root](const LessonPopup& lesson) { return addPopup(root, lesson); };
+    return {
+        popup({"ColorMatchPopup", "ONE COLOUR", Topic::Hammer,
+               "Fill a row with one colour\nand a hammer comes down\nat the next turn."}),
+        popup({"ColorShatterPopup", "HAMMER", Topic::Hammer, tipOf(Topic::Hammer).text}),
+        popup({"ColorWhitePopup", "HEAVY PIECE", Topic::Heavy, tipOf(Topic::Heavy).text}),
+        popup(
+            {"DangerPopup", "DANGER!", std::nullopt,
+             "The pile is nearly at the top.\nWhen new pieces find no room,\nthe game is over. Clear rows!"}),
+        popup({"DestroyRowPopup", "ROCKET", Topic::Rocket, tipOf(Topic::Rocket).text}),
+        popup({"LockedPopup", "LOCKED PIECE", Topic::Lock, tipOf(Topic::Lock).text}),
+        popup({"GumBlockPopup", "GUM", Topic::Gum, tipOf(Topic::Gum).text}),
+    };
+}
+
+/// The pieces that the lessons lay out, from the game's own catalogue.
+void lendShapes(TutorialUI& tutorial) {
+    const PieceCatalog& catalog = *Global::Instance->PrefabRef->Catalog;
+    constexpr std::pair<const PieceData * TutorialUI::*, std::string_view> shapes[] = {
+        {&TutorialUI::L1Data, "L1"},       {&TutorialUI::L2Data, "L2"},     {&TutorialUI::L3Data, "L3"},
+        {&TutorialUI::L4Data, "L4"},       {&TutorialUI::Block1x1, "P1x1"}, {&TutorialUI::Block1x2, "P1x2"},
+        {&TutorialUI::Block2x1, "P2x1"},   {&TutorialUI::Block3x1, "P3x1"}, {&TutorialUI::Lock2x1, "Lock2x1"},
+        {&TutorialUI::Lock3x1, "Lock3x1"}, {&TutorialUI::Gum2x2, "Gum2x2"}, {&TutorialUI::GumL1, "GumL1"},
+        {&TutorialUI::GumL2, "GumL2"},     {&TutorialUI::GumL3, "GumL3"},   {&TutorialUI::GumL4, "GumL4"},
+        {&TutorialUI::GumT1, "GumT1"},     {&TutorialUI::GumT2, "GumT2"},   {&TutorialUI::GumZ1, "GumZ1"},
+        {&TutorialUI::GumZ2, "GumZ2"},
+    };
+    for (const auto& [field, name] : shapes) tutorial.*field = &catalog.Piece(name);
+}
+
 TutorialUI& buildOverlay(SceneObject& root) {
     root.Add<Canvas>(DesignSize).Sort(SortingLayers::UI, 8);
     root.Add<CanvasGroup>();
@@ -114,26 +156,7 @@ TutorialUI& buildOverlay(SceneObject& root) {
     cover.Size = Float2(8.4f, 16.4f);
     cover.Object().Local.Position = {4, 8};
 
-    const auto popup = [&root](const LessonPopup& lesson) { return addPopup(root, lesson); };
-    const Tip& lock = tipOf(Topic::Lock);
-    const Tip& rocket = tipOf(Topic::Rocket);
-    const Tip& hammer = tipOf(Topic::Hammer);
-    const Tip& heavy = tipOf(Topic::Heavy);
-    const Tip& gum = tipOf(Topic::Gum);
-    const auto [colorMatch, colorMatchOk] =
-        popup({"ColorMatchPopup", "ONE COLOUR", Topic::Hammer,
-               "Fill a row with one colour\nand a hammer comes down\nat the next turn."});
-    const auto [colorShatter, colorShatterOk] =
-        popup({"ColorShatterPopup", "HAMMER", Topic::Hammer, hammer.text});
-    const auto [colorWhite, colorWhiteOk] =
-        popup({"ColorWhitePopup", "HEAVY PIECE", Topic::Heavy, heavy.text});
-    const auto [danger, dangerOk] = popup(
-        {"DangerPopup", "DANGER!", std::nullopt,
-         "The pile is nearly at the top.\nWhen new pieces find no room,\nthe game is over. Clear rows!"});
-    const auto [destroyRow, destroyRowOk] = popup({"DestroyRowPopup", "ROCKET", Topic::Rocket, rocket.text});
-    const auto [locked, lockedOk] = popup({"LockedPopup", "LOCKED PIECE", Topic::Lock, lock.text});
-    const auto [gumBlock, gumBlockOk] = popup({"GumBlockPopup", "GUM", Topic::Gum, gum.text});
-
+    LessonPopups popups = addPopups(root);
     const auto sprite = [&root](std::string_view name) { return &SpriteNamed(root, name); };
     auto& tutorial = root.Add<TutorialUI>(TutorialUI::Parts{
         .RootMsg = message,
@@ -159,30 +182,17 @@ TutorialUI& buildOverlay(SceneObject& root) {
         .HighlightColorShatter_Yellow = sprite("theme1/HL_Shatter_2"),
         .RCanvas = *root.Get<Canvas>(),
         .BlackCover = cover,
-        .ColorMatchPopup = colorMatch,
-        .ColorShatterPopup = colorShatter,
-        .ColorWhitePopup = colorWhite,
-        .DangerPopup = danger,
-        .DestroyRowPopup = destroyRow,
-        .LockedPopup = locked,
-        .GumBlockPopup = gumBlock,
+        .ColorMatchPopup = popups.ColorMatch.Root,
+        .ColorShatterPopup = popups.ColorShatter.Root,
+        .ColorWhitePopup = popups.ColorWhite.Root,
+        .DangerPopup = popups.Danger.Root,
+        .DestroyRowPopup = popups.DestroyRow.Root,
+        .LockedPopup = popups.Locked.Root,
+        .GumBlockPopup = popups.GumBlock.Root,
     });
-    for (Button* ok :
-         {&colorMatchOk, &colorShatterOk, &colorWhiteOk, &dangerOk, &destroyRowOk, &lockedOk, &gumBlockOk}) {
-        Bind(*ok, tutorial, &TutorialUI::OnTutorialCloseBtnPopup);
-    }
+    for (Button* ok : popups.Answers()) Bind(*ok, tutorial, &TutorialUI::OnTutorialCloseBtnPopup);
 
-    const PieceCatalog& catalog = *Global::Instance->PrefabRef->Catalog;
-    constexpr std::pair<const PieceData * TutorialUI::*, std::string_view> shapes[] = {
-        {&TutorialUI::L1Data, "L1"},       {&TutorialUI::L2Data, "L2"},     {&TutorialUI::L3Data, "L3"},
-        {&TutorialUI::L4Data, "L4"},       {&TutorialUI::Block1x1, "P1x1"}, {&TutorialUI::Block1x2, "P1x2"},
-        {&TutorialUI::Block2x1, "P2x1"},   {&TutorialUI::Block3x1, "P3x1"}, {&TutorialUI::Lock2x1, "Lock2x1"},
-        {&TutorialUI::Lock3x1, "Lock3x1"}, {&TutorialUI::Gum2x2, "Gum2x2"}, {&TutorialUI::GumL1, "GumL1"},
-        {&TutorialUI::GumL2, "GumL2"},     {&TutorialUI::GumL3, "GumL3"},   {&TutorialUI::GumL4, "GumL4"},
-        {&TutorialUI::GumT1, "GumT1"},     {&TutorialUI::GumT2, "GumT2"},   {&TutorialUI::GumZ1, "GumZ1"},
-        {&TutorialUI::GumZ2, "GumZ2"},
-    };
-    for (const auto& [field, name] : shapes) tutorial.*field = &catalog.Piece(name);
+    lendShapes(tutorial);
     return tutorial;
 }
 
