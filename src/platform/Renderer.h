@@ -23,6 +23,8 @@ enum class TextureKind {
 /// Eight bits a channel: red, green, blue and alpha in memory order.
 struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
 };
 
 /// A fragment shader receives these as `v_uv`, `v_extra`, `v_color` and `v_wash`.
@@ -32,6 +34,8 @@ struct Vertex {
     Float2 Extra;
     Pixel Color;
     Pixel Wash;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// What the triangles of one draw call share.
@@ -49,6 +53,8 @@ struct DrawCall {
     std::uint32_t FirstVertex = 0;  ///< Indices count from this vertex.
     std::uint32_t FirstIndex = 0;
     std::uint32_t IndexCount = 0;
+
+    bool operator==(const DrawCall&) const = default;
 };
 
 /// One picture, ready for the graphics card: triangles blended in order, with premultiplied alpha.
@@ -81,7 +87,8 @@ public:
     virtual void UpdateTexture(TextureId texture, Int2 corner, Int2 size, std::span<const char> bytes) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
-    /// Clears `target` to the list's background and draws the list. `TextureId::None` is the screen.
+    /// Clears `target` to the list's background and draws the list. `TextureId::None` is the screen. A
+    /// texture target may be left as it is when the list would paint it just as it already stands.
     virtual void Draw(const DrawList& list, TextureId target) = 0;
     virtual Picture ReadPixels(TextureId target) = 0;
 };

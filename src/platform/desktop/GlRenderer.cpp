@@ -122,12 +122,14 @@ void GlRenderer::UpdateTexture(TextureId texture, Int2 corner, Int2 size, std::s
     glBindTexture(GL_TEXTURE_2D, ValueOf(texture));
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, formatOf(held.Kind),
                     GL_UNSIGNED_BYTE, bytes.data());
+    changed(textures_.at(texture));
     if (isMipmapped(held.Kind, held.Size)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlRenderer::DestroyTexture(TextureId texture) {
     const auto entry = textures_.extract(texture);
     if (!entry) return;
+    painted_.erase(texture);
 
     window_.MakeCurrent();
     const GLuint name = ValueOf(texture);
@@ -136,6 +138,13 @@ void GlRenderer::DestroyTexture(TextureId texture) {
 }
 
 void GlRenderer::Draw(const DrawList& list, TextureId target) {
+    if (target == TextureId::None) return Paint(list, target);
+    if (standsAsPainted(list, target)) return;
+    Paint(list, target);
+    remember(list, target);
+}
+
+void GlRenderer::Paint(const DrawList& list, TextureId target) {
     const Int2 size = bindTarget(target);
     glViewport(0, 0, size.x, size.y);
     clear(list.Background);
@@ -148,6 +157,32 @@ void GlRenderer::Draw(const DrawList& list, TextureId target) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(call.FirstIndex * sizeof(std::uint16_t)));
     }
+    if (target != TextureId::None) changed(textures_.at(target));
+}
+
+bool GlRenderer::standsAsPainted(const DrawList& list, TextureId target) const {
+    const auto found = painted_.find(target);
+    if (found == painted_.end()) return false;
+    const Painted& before = found->second;
+    const DrawList& then = before.List;
+    if (list.Background != then.Background || list.Calls != then.Calls || list.Indices != then.Indices ||
+        list.Vertices != then.Vertices || textures_.at(target).Version != before.Version) {
+        return false;
+    }
+    for (std::size_t i = 0; i < list.Calls.size(); ++i) {
+        const DrawState& state = list.Calls[i].State;
+        if (source(state).Version != before.Sources[i]) return false;
+        if (list.Time != then.Time && shaders_.at(ValueOf(state.Shader) - 1).ReadsTime()) return false;
+    }
+    return true;
+}
+
+void GlRenderer::remember(const DrawList& list, TextureId target) {
+    Painted& painted = painted_[target];
+    painted.List = list;  // Into the vectors of the last time, so that it allocates only as they grow.
+    painted.Sources.clear();
+    for (const DrawCall& call : list.Calls) painted.Sources.push_back(source(call.State).Version);
+    painted.Version = textures_.at(target).Version;
 }
 
 Picture GlRenderer::ReadPixels(TextureId target) {
@@ -171,6 +206,11 @@ void GlRenderer::apply(const DrawState& state, float time) {
     shaders_.at(ValueOf(state.Shader) - 1).Use(state.Parameters, time);
     glBindTexture(GL_TEXTURE_2D, ValueOf(textures_.contains(state.Texture) ? state.Texture : white_));
     setClip(state.Clip);
+}
+
+const GlRenderer::Texture& GlRenderer::source(const DrawState& state) const {
+    const auto found = textures_.find(state.Texture);
+    return found != textures_.end() ? found->second : textures_.at(white_);
 }
 
 }  // namespace zorvane

@@ -19,24 +19,44 @@ public:
     void UpdateTexture(TextureId texture, Int2 corner, Int2 size, std::span<const char> bytes) override;
     void DestroyTexture(TextureId texture) override;
 
+    /// A target is drawn again only when that would change it: when the list, a texture that it reads or,
+    /// for shaders that move with time, the time differs from the last time.
     void Draw(const DrawList& list, TextureId target) override;
     /// The window's pixels can be read only between drawing and presenting them.
     Picture ReadPixels(TextureId target) override;
+
+protected:
+    /// Draws the list whatever the target held before.
+    void Paint(const DrawList& list, TextureId target);
 
 private:
     struct Texture {
         TextureKind Kind;
         Int2 Size;
         unsigned Framebuffer = 0;
+        std::uint64_t Version = 0;  ///< Changes whenever its pixels do, and is never given to another.
+    };
+
+    /// What a target was last drawn from.
+    struct Painted {
+        DrawList List;
+        std::vector<std::uint64_t> Sources;  ///< The version of each call's texture.
+        std::uint64_t Version = 0;           ///< The target's own, after.
     };
 
     /// Answers with the target's size.
     Int2 bindTarget(TextureId target);
     void apply(const DrawState& state, float time);
+    const Texture& source(const DrawState& state) const;
+    void changed(Texture& texture) { texture.Version = ++lastVersion_; }
+    bool standsAsPainted(const DrawList& list, TextureId target) const;
+    void remember(const DrawList& list, TextureId target);
 
     GlWindow& window_;
     std::vector<GlShader> shaders_;
     std::unordered_map<TextureId, Texture> textures_;  ///< An id is the texture's name in GL.
+    std::unordered_map<TextureId, Painted> painted_;
+    std::uint64_t lastVersion_ = 0;
     TextureId white_;
 };
 

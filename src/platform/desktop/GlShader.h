@@ -14,6 +14,7 @@ public:
     explicit GlShader(std::string_view fragmentSource);
 
     void Use(Float4 parameters, float time) const;
+    bool ReadsTime() const { return time_ >= 0; }
 
     /// Has every shader read its `Vertex` values from the bound buffer, starting with this one.
     static void ReadVerticesFrom(std::uint32_t firstVertex);

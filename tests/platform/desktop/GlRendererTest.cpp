@@ -117,6 +117,39 @@ TEST_F(GlRendererTest, ArtAtAThirdOfItsSizeNeitherSparklesNorBlurs) {
     EXPECT_THAT(showStripes(2), testing::Not(blended));
 }
 
+TEST_F(GlRendererTest, ATargetDrawnFromTheSameListStillShowsWhatChangedUnderIt) {
+    std::vector<Pixel> pixels{Red};
+    const TextureId picture = renderer.CreateTexture(TextureKind::Picture, {1, 1}, bytesOf(pixels));
+    const TextureId first = renderer.CreateTexture(TextureKind::Target, {1, 1}, {});
+    const TextureId second = renderer.CreateTexture(TextureKind::Target, {1, 1}, {});
+    const ShaderId clock = renderer.CreateShader("void main() { gl_FragColor = vec4(u_time, 0, 0, 1); }");
+
+    // The second target is a picture of the first, which is a picture of the picture.
+    const auto drawBoth = [&](float time = 0) {
+        AddQuad(Everywhere, Solid, {.Texture = picture});
+        list.Time = time;
+        renderer.Draw(std::exchange(list, {}), first);
+        AddQuad(Everywhere, Solid, {.Texture = first});
+        list.Time = time;
+        return sketch(Render(second)).front();
+    };
+    EXPECT_EQ(drawBoth(), "R");
+    EXPECT_EQ(drawBoth(1), "R") << "the sprite shader does not read the time";
+
+    pixels = {Green};
+    renderer.UpdateTexture(picture, {0, 0}, {1, 1}, bytesOf(pixels));
+    EXPECT_EQ(drawBoth(), "G");
+
+    renderer.DestroyTexture(picture);
+    EXPECT_EQ(drawBoth(), "W") << "a texture that is gone reads as white";
+
+    AddQuad(Everywhere, Solid, {.Shader = clock});
+    EXPECT_EQ(sketch(Render(second)).front(), ".");
+    AddQuad(Everywhere, Solid, {.Shader = clock});
+    list.Time = 1;
+    EXPECT_EQ(sketch(Render(second)).front(), "R") << "a shader that reads the time is drawn again for it";
+}
+
 TEST_F(GlRendererTest, RefusesWhatItCannotUse) {
     EXPECT_THAT([&] { renderer.CreateShader("void main() { nonsense; }"); },
                 testing::ThrowsMessage<GraphicsError>(testing::HasSubstr("nonsense")));
