@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,10 +16,25 @@ enum class TextureId : std::uint32_t { None };
 enum class ShaderId : std::uint32_t { None };
 
 enum class TextureKind {
-    Picture,  ///< Premultiplied RGBA; mipmapped when both sides are powers of two.
+    Picture,  ///< Premultiplied RGBA; mipmapped when both sides are powers of two (see `MipmapBytes`).
     Alpha,    ///< One byte a pixel, read as alpha; can be updated.
     Target,   ///< RGBA, to be drawn into.
 };
+
+/// The size of the mipmap that follows one of this size.
+inline Int2 NextMipmap(Int2 size) {
+    return {std::max(size.x / 2, 1), std::max(size.y / 2, 1)};
+}
+
+/// The bytes of a mipmapped picture of this size followed by all its mipmaps, each half the size of the one
+/// before down to 1 x 1. A picture created from that many needs none made for it.
+inline std::size_t MipmapBytes(Int2 size) {
+    std::size_t bytes = 0;
+    for (Int2 level = size;; level = NextMipmap(level)) {
+        bytes += 4 * static_cast<std::size_t>(level.x) * static_cast<std::size_t>(level.y);
+        if (level == Int2{1, 1}) return bytes;
+    }
+}
 
 /// Eight bits a channel: red, green, blue and alpha in memory order.
 struct Pixel {

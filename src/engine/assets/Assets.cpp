@@ -24,7 +24,7 @@ void Assets::loadAtlas() {
         files_.AssetPath(file);
         pages_.push_back(std::make_unique<Texture>(renderer_, TextureKind::Picture, size, [this, file, size] {
             std::string bytes = files_.ReadAsset(file);
-            if (bytes.size() != sizeof(Pixel) * size.x * size.y) throw AssetError(file + " is damaged");
+            if (bytes.size() != MipmapBytes(size)) throw AssetError(file + " is damaged");
             return bytes;
         }));
     }

@@ -20,6 +20,8 @@ std::size_t byteCount(TextureKind kind, Int2 size) {
     return static_cast<std::size_t>(size.x) * size.y * (kind == TextureKind::Alpha ? 1 : sizeof(Pixel));
 }
 
+constexpr int ZeroBandBytes = 256 * 1024;
+
 bool isMipmapped(TextureKind kind, Int2 size) {
     return kind == TextureKind::Picture && std::has_single_bit<unsigned>(size.x) &&
            std::has_single_bit<unsigned>(size.y);
@@ -100,16 +102,42 @@ TextureId GlRenderer::CreateTexture(TextureKind kind, Int2 size, std::span<const
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    setSampling(isMipmapped(kind, size));
-    const GLenum format = formatOf(kind);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
-                 nullptr);
-
+    const bool mipmapped = isMipmapped(kind, size);
+    setSampling(mipmapped);
     const TextureId texture{name};
-    textures_[texture] = {kind, size, kind == TextureKind::Target ? createFramebuffer(name) : 0};
+    const GLenum format = formatOf(kind);
+    const auto define = [&](GLint level, Int2 levelSize, const void* pixels) {
+        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), levelSize.x, levelSize.y, 0, format,
+                     GL_UNSIGNED_BYTE, pixels);
+    };
 
-    const std::vector<char> zeros(bytes.empty() ? byteCount(kind, size) : 0);
-    GlRenderer::UpdateTexture(texture, {0, 0}, size, bytes.empty() ? zeros : bytes);
+    if (mipmapped && bytes.size() == MipmapBytes(size)) {
+        GLint level = 0;
+        for (Int2 levelSize = size; !bytes.empty(); levelSize = NextMipmap(levelSize)) {
+            define(level++, levelSize, bytes.data());
+            bytes = bytes.subspan(byteCount(kind, levelSize));
+        }
+        textures_[texture] = {kind, size};
+        changed(textures_.at(texture));
+        return texture;
+    }
+
+    define(0, size, nullptr);
+    textures_[texture] = {kind, size, kind == TextureKind::Target ? createFramebuffer(name) : 0};
+    if (!bytes.empty()) {
+        GlRenderer::UpdateTexture(texture, {0, 0}, size, bytes);
+        return texture;
+    }
+    // Cleared a band at a time, so that a large one needs no second copy of itself.
+    const int rowBytes = static_cast<int>(byteCount(kind, {size.x, 1}));
+    const int band = std::clamp(ZeroBandBytes / rowBytes, 1, size.y);
+    const std::vector<char> zeros(static_cast<std::size_t>(rowBytes) * band);
+    for (int top = 0; top < size.y; top += band) {
+        const int rows = std::min(band, size.y - top);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, rows, format, GL_UNSIGNED_BYTE, zeros.data());
+    }
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    changed(textures_.at(texture));
     return texture;
 }
 

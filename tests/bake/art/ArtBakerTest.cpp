@@ -45,6 +45,21 @@ TEST(ArtBaker, EverySpriteKeepsItsPixelsAndItsPaddingWhenAGroupOverflows) {
     EXPECT_EQ(placed, sprites.size());
 }
 
+TEST(ArtBaker, APageComesWithEveryMipmapDownToOnePixel) {
+    Bitmap picture(4, 2);
+    picture.At(0, 0) = {255, 0, 0, 255};
+    picture.At(1, 1) = {0, 255, 0, 255};
+    picture.At(3, 0) = {0, 0, 200, 200};
+
+    const std::vector<Bitmap::Pixel> chain = WithMipmaps(picture);
+
+    // 4 x 2, then 2 x 1, then 1 x 1.
+    ASSERT_EQ(chain.size(), 8u + 2 + 1);
+    EXPECT_THAT(
+        std::vector(chain.begin() + 8, chain.end()),
+        ElementsAre(ElementsAre(64, 64, 0, 128), ElementsAre(0, 0, 50, 50), ElementsAre(32, 32, 25, 89)));
+}
+
 TEST(ArtBaker, AFamilyMemberIsDrawnInItsShapeWithPremultipliedColour) {
     const std::string families = R"({
         "tables": {"colours": [{"colour": "red"}, {"colour": "blue"}]},

@@ -150,6 +150,24 @@ TEST_F(GlRendererTest, ATargetDrawnFromTheSameListStillShowsWhatChangedUnderIt) 
     EXPECT_EQ(sketch(Render(second)).front(), "R") << "a shader that reads the time is drawn again for it";
 }
 
+TEST_F(GlRendererTest, APictureGivenWithItsMipmapsShowsThemWhenSmall) {
+    // A red picture of 16 x 16 whose smaller forms are green, blue and then white, as no filter makes them.
+    std::vector<Pixel> chain(16 * 16, Red);
+    chain.insert(chain.end(), 8 * 8, Green);
+    chain.insert(chain.end(), 4 * 4, Blue);
+    chain.insert(chain.end(), 2 * 2 + 1, Solid);
+    ASSERT_EQ(chain.size() * sizeof(Pixel), MipmapBytes({16, 16}));
+    const TextureId picture = renderer.CreateTexture(TextureKind::Picture, {16, 16}, bytesOf(chain));
+
+    // Drawn small, it shows the given forms and never a red one made from the picture: at a quarter of its
+    // size the one of that size, at an eighth the one just larger.
+    for (const auto& [side, seen] : {std::pair{4, "BBBB"}, {2, "BB"}}) {
+        const TextureId target = renderer.CreateTexture(TextureKind::Target, {side, side}, {});
+        AddQuad(Everywhere, Solid, {.Texture = picture});
+        EXPECT_EQ(sketch(Render(target)).front(), seen) << side;
+    }
+}
+
 TEST_F(GlRendererTest, RefusesWhatItCannotUse) {
     EXPECT_THAT([&] { renderer.CreateShader("void main() { nonsense; }"); },
                 testing::ThrowsMessage<GraphicsError>(testing::HasSubstr("nonsense")));

@@ -71,6 +71,23 @@ Page takePage(std::string name, Group& group) {
     return page;
 }
 
+/// Each pixel is the mean of the four that it stands for, premultiplied as they are.
+Bitmap halve(const Bitmap& image) {
+    Bitmap half(std::max(image.Width / 2, 1), std::max(image.Height / 2, 1));
+    for (int y = 0; y < half.Height; ++y) {
+        for (int x = 0; x < half.Width; ++x) {
+            const int left = std::min(2 * x, image.Width - 1), right = std::min(2 * x + 1, image.Width - 1);
+            const int top = std::min(2 * y, image.Height - 1), bottom = std::min(2 * y + 1, image.Height - 1);
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const int sum = image.At(left, top)[channel] + image.At(right, top)[channel] +
+                                image.At(left, bottom)[channel] + image.At(right, bottom)[channel];
+                half.At(x, y)[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 void write(const fs::path& path, const void* bytes, std::size_t size) {
     std::ofstream file(path, std::ios::binary);
     file.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
@@ -93,6 +110,15 @@ std::vector<Page> Pack(const std::vector<Sprite>& sprites) {
     return pages;
 }
 
+std::vector<Bitmap::Pixel> WithMipmaps(const Bitmap& picture) {
+    std::vector<Bitmap::Pixel> chain = picture.Pixels;
+    for (Bitmap level = picture; level.Width > 1 || level.Height > 1;) {
+        level = halve(level);
+        chain.insert(chain.end(), level.Pixels.begin(), level.Pixels.end());
+    }
+    return chain;
+}
+
 void WriteAtlas(const std::vector<Page>& pages, const std::string& assets) {
     const fs::path root = assets;
     fs::remove_all(root / "atlas");
@@ -110,7 +136,8 @@ void WriteAtlas(const std::vector<Page>& pages, const std::string& assets) {
         const std::string file = fmt::format("atlas/{}.rgba", page.Name);
         index["pages"].push_back(
             {{"file", file}, {"width", page.Image.Width}, {"height", page.Image.Height}});
-        write(root / file, page.Image.Pixels.data(), page.Image.Pixels.size() * sizeof(Bitmap::Pixel));
+        const std::vector<Bitmap::Pixel> chain = WithMipmaps(page.Image);
+        write(root / file, chain.data(), chain.size() * sizeof(Bitmap::Pixel));
     }
 
     // Last, because the build takes this file as the sign of a finished bake.

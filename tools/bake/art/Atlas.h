@@ -24,6 +24,10 @@ struct Page {
 /// Lays each group of sprites on the smallest page that holds it, or on several when none does.
 std::vector<Page> Pack(const std::vector<Sprite>& sprites);
 
+/// The picture followed by its mipmaps, each half the size of the one before, down to 1 x 1: what a page's
+/// file holds, so that the game need not make them while it starts.
+std::vector<Bitmap::Pixel> WithMipmaps(const Bitmap& picture);
+
 /// Replaces the atlas/ folder inside `assets` with the pages and their index, atlas.json.
 void WriteAtlas(const std::vector<Page>& pages, const std::string& assets);
 
