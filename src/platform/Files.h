@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zorvane {
 
@@ -13,6 +15,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The bytes of an asset, for as long as this lives: read into memory, or seen straight in the system's
+/// cache of the file.
+class AssetBytes {
+public:
+    explicit AssetBytes(std::string bytes) : owned_(std::move(bytes)), bytes_(owned_) {}
+    /// `release` is called with the bytes when they are no longer needed.
+    AssetBytes(std::span<const char> bytes, void (*release)(std::span<const char>))
+        : bytes_(bytes), release_(release) {}
+    AssetBytes(AssetBytes&& other) noexcept
+        : owned_(std::move(other.owned_)),
+          bytes_(other.release_ ? other.bytes_ : std::span<const char>(owned_)),
+          release_(std::exchange(other.release_, nullptr)) {}
+    AssetBytes& operator=(AssetBytes&&) = delete;
+    ~AssetBytes() {
+        if (release_) release_(bytes_);
+    }
+
+    std::span<const char> Bytes() const { return bytes_; }
+
+private:
+    std::string owned_;
+    std::span<const char> bytes_;
+    void (*release_)(std::span<const char>) = nullptr;
+};
+
 /// The assets that ship with the program, and the folder that holds the player's data.
 class Files {
 public:
@@ -20,6 +47,8 @@ public:
 
     /// Throws `AssetError` when it cannot be read.
     virtual std::string ReadAsset(std::string_view name) const = 0;
+    /// The same without a copy, for large assets that are wanted only for a moment.
+    virtual AssetBytes ViewAsset(std::string_view name) const { return AssetBytes(ReadAsset(name)); }
     /// Throws `AssetError` when there is no such asset.
     virtual std::string AssetPath(std::string_view name) const = 0;
 

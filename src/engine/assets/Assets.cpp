@@ -23,8 +23,8 @@ void Assets::loadAtlas() {
         // Pages are read when they are first drawn, but a missing one should stop the start, not a match.
         files_.AssetPath(file);
         pages_.push_back(std::make_unique<Texture>(renderer_, TextureKind::Picture, size, [this, file, size] {
-            std::string bytes = files_.ReadAsset(file);
-            if (bytes.size() != MipmapBytes(size)) throw AssetError(file + " is damaged");
+            AssetBytes bytes = files_.ViewAsset(file);
+            if (bytes.Bytes().size() != MipmapBytes(size)) throw AssetError(file + " is damaged");
             return bytes;
         }));
     }

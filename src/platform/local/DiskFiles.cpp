@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +71,7 @@ public:
     }
 
     std::error_code Error() const { return error_; }
+    int Descriptor() const { return descriptor_; }
 
 private:
     template <class Call>
@@ -154,6 +156,23 @@ std::string DiskFiles::ReadAsset(std::string_view name) const {
     if (file.Error())
         throw AssetError(fmt::format("Cannot read the asset {}: {}", path, file.Error().message()));
     return bytes;
+}
+
+AssetBytes DiskFiles::ViewAsset(std::string_view name) const {
+    const std::string path = AssetPath(name);
+    OpenFile file(path, O_RDONLY);
+    struct stat status {};
+    if (!file.Error() && fstat(file.Descriptor(), &status) == 0 && status.st_size > 0) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.Descriptor(), 0);
+        if (mapped != MAP_FAILED) {
+            return AssetBytes({static_cast<const char*>(mapped), size}, [](std::span<const char> bytes) {
+                munmap(const_cast<char*>(bytes.data()), bytes.size());
+            });
+        }
+    }
+    // A file that cannot be mapped may still be read.
+    return AssetBytes(ReadAsset(name));
 }
 
 std::string DiskFiles::AssetPath(std::string_view name) const {

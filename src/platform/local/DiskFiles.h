@@ -20,6 +20,8 @@ public:
     explicit DiskFiles(const std::string& dataDir, Durability durability = Durability::SurvivesPowerCut);
 
     std::string ReadAsset(std::string_view name) const override;
+    /// Maps the file.
+    AssetBytes ViewAsset(std::string_view name) const override;
     std::string AssetPath(std::string_view name) const override;
 
     std::string DataPath(std::string_view name) const override;

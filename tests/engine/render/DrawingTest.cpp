@@ -19,11 +19,11 @@ constexpr Int2 Cells{6, 4};
 constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
 
 /// White but for its lower-right quarter, which is clear.
-std::string notchedPage() {
+AssetBytes notchedPage() {
     std::string bytes;
     for (int i = 0; i < 30 * 30; ++i)
         bytes.append(sizeof(Pixel), i / 30 >= 15 && i % 30 >= 15 ? '\0' : '\xFF');
-    return bytes;
+    return AssetBytes(std::move(bytes));
 }
 
 /// A camera on six by four cells, a unit each, with the origin at the lower left.

@@ -52,6 +52,15 @@ TEST_F(DiskFilesTest, FindsAssetsBesideTheProgramAndNamesAMissingOne) {
     EXPECT_THAT([&] { files.ReadAsset("lost.png"); },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("lost.png")));
     EXPECT_THROW(files.ReadAsset("fonts"), AssetError);
+
+    const std::string font = files.ReadAsset("fonts/text.font");
+    const auto view = [&](std::string_view name) {
+        const AssetBytes bytes = files.ViewAsset(name);
+        return std::string(bytes.Bytes().begin(), bytes.Bytes().end());
+    };
+    EXPECT_EQ(view("fonts/text.font"), font);
+    EXPECT_THROW(view("lost.png"), AssetError);
+    EXPECT_THROW(view("fonts"), AssetError);
 }
 
 TEST_F(DiskFilesTest, AFullDiskLeavesTheOldFileAndIsLoggedOnceEachTime) {
