@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "screens/lessons/LessonTest.h"
 #include "screens/stack/UIManager.h"
+#include "shell/Game.h"
 #include "shell/tuning/PrefabReference.h"
 
 namespace zorvane {
@@ -35,6 +36,15 @@ protected:
             if (piece->Is(kind) && !piece->IsHanging()) return piece.get();
         }
         return nullptr;
+    }
+
+    /// The board fills up to three rows from the top with a move of the player's.
+    void EnterDanger() {
+        BoardPicture tower{"e......."};
+        for (int row = 0; row < 13; ++row) tower.push_back(row % 2 ? "aaa.bbb." : "ccc.ddd.");
+        Arrange(tower);
+        Slide('e', 1);
+        ASSERT_TRUE(Stats().IsInDanger);
     }
 
     /// Lets the spawned piece fall, then touches it and lets go.
@@ -88,12 +98,8 @@ TEST_F(PopupLessons, EachComesOnceWhenItsPieceIsFirstMetThenTheOverlayGoes) {
         });
     }
 
-    // The board fills up to three rows from the top, and the last lesson warns of it a moment later.
-    BoardPicture tower{"e......."};
-    for (int row = 0; row < 13; ++row) tower.push_back(row % 2 ? "aaa.bbb." : "ccc.ddd.");
-    Arrange(tower);
-    Slide('e', 1);
-    ASSERT_TRUE(Stats().IsInDanger);
+    // The last lesson warns of the danger a moment after it comes.
+    EnterDanger();
     game->Wait(0.6f);
     EXPECT_FALSE(IsOpen("DangerPopup"));
     game->Wait(0.2f);
@@ -106,6 +112,21 @@ TEST_F(PopupLessons, EachComesOnceWhenItsPieceIsFirstMetThenTheOverlayGoes) {
     game->Step();
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_EQ(TimeScale(), 1);
+}
+
+TEST_F(PopupLessons, TheDangerWarningWaitsForAMatchThatIsStillOn) {
+    // The player goes home before the warning is due.
+    EnterDanger();
+    Events().RequestStopPlayingAndGoHome.Raise();
+    game->Wait(1);
+    EXPECT_FALSE(IsOpen("DangerPopup")) << "no warning for a match that is over";
+
+    Game::Instance->SwitchState(GameState::ACTION);
+    game->Wait(1);
+    EXPECT_FALSE(IsOpen("DangerPopup")) << "the new board is far from the top";
+    EnterDanger();
+    game->Wait(0.8f);
+    EXPECT_TRUE(IsOpen("DangerPopup"));
 }
 
 TEST_F(PopupLessons, ClosingOneDuringATurnLeavesTheTurnItsPause) {
