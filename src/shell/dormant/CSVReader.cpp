@@ -9,7 +9,7 @@
 namespace zorvane {
 namespace {
 
-/// Lines end at CR LF, LF CR, LF or CR.
+/// Lines end at CR LF, LF CR, LF or CR, as `LINE_SPLIT_RE` says, the first of these that fits winning.
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -28,19 +28,18 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 std::vector<std::string_view> splitFields(std::string_view line) {
     std::vector<std::string_view> fields;
     std::size_t start = 0;
-    for (std::size_t comma;
-         (comma = line.find(CSVReader::FieldSeparator, start)) != std::string_view::npos;) {
+    for (std::size_t comma; (comma = line.find(CSVReader::SPLIT_RE, start)) != std::string_view::npos;) {
         fields.push_back(line.substr(start, comma - start));
-        start = comma + 1;
+        start = comma + CSVReader::SPLIT_RE.size();
     }
     fields.push_back(line.substr(start));
     return fields;
 }
 
 std::string cleaned(std::string_view field) {
-    const std::size_t first = field.find_first_not_of(CSVReader::TrimChar);
+    const std::size_t first = field.find_first_not_of(CSVReader::TRIM_CHARS);
     if (first == std::string_view::npos) return {};
-    field = field.substr(first, field.find_last_not_of(CSVReader::TrimChar) - first + 1);
+    field = field.substr(first, field.find_last_not_of(CSVReader::TRIM_CHARS) - first + 1);
     std::string text;
     for (const char c : field) {
         if (c != '\\') text += c;

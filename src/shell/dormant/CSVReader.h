@@ -15,8 +15,11 @@ public:
     using Value = std::variant<int, float, std::string>;
     using Row = std::map<std::string, Value, std::less<>>;
 
-    static constexpr char FieldSeparator = ',';
-    static constexpr char TrimChar = '"';
+    /// The patterns that split a line into fields, and the text into lines.
+    static constexpr std::string_view SPLIT_RE = ",";
+    static constexpr std::string_view LINE_SPLIT_RE = "\r\n|\n\r|\n|\r";
+    /// Trimmed from both ends of every field.
+    static constexpr std::string_view TRIM_CHARS = "\"";
 
     /// One map for each line below the header, in order, leaving out lines whose first field is empty.
     static std::vector<Row> Read(std::string_view text);

@@ -126,6 +126,7 @@ TEST_F(OlderRegistrationTest, AnAnswerWithoutAnIdCreatesNoOne) {
         {{500, R"({"err":{"err_code":"E7","message":"bad"}})"}, {"error_code:E7-message:bad"}},
         {{200, R"({"success":false,"err":{"err_code":7,"message":"bad"}})"}, {"error_code:-message:bad"}},
         {{200, "<html>"}, {}},
+        {{200, R"({"success":true,"result":"u-1"})"}, {}},
         {{.Body = Welcome, .How = Manner::Dropped}, {}},
     };
     Begin();

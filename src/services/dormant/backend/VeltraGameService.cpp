@@ -32,12 +32,11 @@ Json decode(std::string_view text) {
     return decoded.is_discarded() ? Json() : decoded;
 }
 
-/// The id that the backend gave, if it gave one.
+/// The id that the backend gave, under "veltra_id" of its result, if it gave one.
 std::string veltraIdOf(const Json& answer) {
     if (!answer.is_object()) return "";
     const Json& result = parseJsonKey(answer, "result");
-    const Json& id = result.is_object() ? parseJsonKey(result, "veltra_id") : result;
-    return id.is_string() ? id.get<std::string>() : "";
+    return result.is_object() ? parseJsonString(result, "veltra_id") : "";
 }
 
 }  // namespace
