@@ -62,8 +62,7 @@ void MixerAudio::SetPaused(bool paused) {
 
 void MixerAudio::PlayOnce(std::string_view clip, MixerGroup group, float pitch, float volume) {
     Sound* sound = lookUp(bank_.Sounds, clip);
-    if (!sound || !mixer_) return;
-    sound->Load();
+    if (!sound || !mixer_ || !sound->Load()) return;
     mixer_->Play(sound->Samples, group, pitch, volume);
 }
 
@@ -78,7 +77,7 @@ void MixerAudio::FadeGroup(MixerGroup group, float volume, float seconds) {
 
 void MixerAudio::playEffect(Sound& sound) {
     const auto now = std::chrono::steady_clock::now();
-    if (!mixer_ || now < sound.QuietUntil) return;
+    if (!mixer_ || now < sound.QuietUntil || !sound.Load()) return;
     sound.QuietUntil = now + RepeatGap;
     mixer_->Play(sound.Samples, MixerGroup::Effects, /*pitch*/ 1, /*volume*/ 1);
 }

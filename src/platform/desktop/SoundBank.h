@@ -16,16 +16,20 @@ class Files;
 /// One baked sound file.
 struct Sound {
     std::string Path;
-    /// Empty until `Load`: music is streamed and stays on disk.
+    /// Empty until `Load`: an effect is read when it is first played, and music is streamed.
     std::vector<std::int16_t> Samples;
     /// Until then, an event does not start it again.
     std::chrono::steady_clock::time_point QuietUntil;
 
-    /// Throws `AssetError` when the file is damaged or in the wrong format.
-    void Load();
+    /// Reads no more than the file's header. Throws `AssetError` unless it is sound in the game's format.
+    void Check() const;
+    /// Reads the samples, once. False, with a line in the log, when the file cannot be used.
+    bool Load();
 };
 
-/// The events, sounds and volume parameters of assets/sound/bank.json, with every effect in memory.
+/// The events, sounds and volume parameters of assets/sound/bank.json. Every sound is looked at as it is
+/// read, so that a missing or damaged one stops the start; an effect's samples come into memory when it is
+/// first played.
 struct SoundBank {
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;

@@ -90,7 +90,9 @@ TEST_F(MixerAudioTest, EveryEffectHasASoundOfItsOwnThatStandsAboveTheMusic) {
           "PieceWrong", "RowClear", "Rocket_Destroy", "Hammer_Create", "Hammer_Smash", "Heavy_Drop",
           "Heavy_Stomp", "Heavy_Destroy", "Ending", "Congrat"}) {
         SCOPED_TRACE(cue);
-        const Samples& expected = bank.Events.at("Play_" + cue).Plays->Samples;
+        Sound& effect = *bank.Events.at("Play_" + cue).Plays;
+        ASSERT_TRUE(effect.Load());
+        const Samples& expected = effect.Samples;
         MixerAudio audio(files);
         audio.PostEvent("Play_" + cue);
         EXPECT_EQ(matching(listen(1.0 * expected.size() / samplesIn(1)), expected), expected.size());
@@ -217,11 +219,23 @@ TEST_F(MixerAudioTest, WithoutADeviceItSaysSoOnceAndCarriesOn) {
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
-TEST_F(MixerAudioTest, AMissingOrDamagedSoundIsAnAssetError) {
+TEST_F(MixerAudioTest, AMissingOrDamagedSoundStopsTheStartAndIsNeverPlayed) {
+    const std::string good = files.ReadAsset("sound/ending.wav");
+    std::string mono = good;
+    mono[22] = 1;
     Sound sound{.Path = folder.Path("broken.wav")};
-    EXPECT_THROW(sound.Load(), AssetError);
-    files.Write("broken.wav", files.ReadAsset("sound/ending.wav").substr(0, 30));
-    EXPECT_THROW(sound.Load(), AssetError);
+    EXPECT_THROW(sound.Check(), AssetError);
+    for (const std::string& bytes : {good.substr(0, 30), mono}) {
+        files.Write("broken.wav", bytes);
+        EXPECT_THROW(sound.Check(), AssetError);
+    }
+
+    // Damaged once the game has started, it is left out with a line in the log.
+    EXPECT_FALSE(sound.Load());
+    EXPECT_TRUE(log.Has("broken.wav"));
+    files.Write("broken.wav", good);
+    EXPECT_NO_THROW(sound.Check());
+    EXPECT_TRUE(sound.Load());
 }
 
 }  // namespace
