@@ -4,6 +4,7 @@
 #include <freetype/freetype.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "engine/text/DistanceField.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int EmPixels = 64;
 constexpr int ReachPixels = static_cast<int>(Glyph::Reach * EmPixels);
-constexpr int SheetSize = 2048;
 constexpr int LoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
 FT_Library startFreeType() {
@@ -53,23 +53,23 @@ const Glyph& Font::Rasterised(char32_t code) {
         const std::span coverage(slot->bitmap.buffer, slot->bitmap.width * slot->bitmap.rows);
         const Int2 size = inked + 2 * ReachPixels;
         const Int2 corner = Int2(slot->bitmap_left, slot->bitmap_top - inked.y) - ReachPixels;
-        entry.glyph.Uv = library_.store(size, DistanceField(coverage, inked, ReachPixels));
+        std::tie(entry.glyph.Sheet, entry.glyph.Uv) =
+            library_.store(size, DistanceField(coverage, inked, ReachPixels));
         entry.glyph.Bounds = {Float2(corner) / float{EmPixels}, Float2(corner + size) / float{EmPixels}};
     }
     entry.sheetGeneration = library_.generation_;
     return entry.glyph;
 }
 
-Texture& Font::Sheet() const {
-    return library_.sheet_;
+Texture& Font::AnySheet() const {
+    return library_.page(0);
 }
 
 FontLibrary::FontLibrary(const Files& files, Renderer* renderer)
     : files_(files),
       renderer_(renderer),
       freetype_(startFreeType(), FT_Done_FreeType),
-      fallbacks_{files.AssetPath("fonts/fallback.font"), files.AssetPath("fonts/fallback-cjk.font")},
-      sheet_(renderer, TextureKind::Alpha, Int2(SheetSize)) {}
+      fallbacks_{files.AssetPath("fonts/fallback.font"), files.AssetPath("fonts/fallback-cjk.font")} {}
 
 Font& FontLibrary::Get(std::string_view name) {
     if (const auto found = fonts_.find(name); found != fonts_.end()) return found->second;
@@ -87,19 +87,31 @@ FT_FaceRec_* FontLibrary::face(const std::string& path) {
     return face;
 }
 
-Rect FontLibrary::store(Int2 size, std::span<const char> field) {
-    if (cursor_.x + size.x > SheetSize) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
-    if (cursor_.y + size.y > SheetSize) {
-        // Only a great deal of typing fills the sheet. Start over; glyphs come back as they are drawn.
+std::pair<Texture*, Rect> FontLibrary::store(Int2 size, std::span<const char> field) {
+    if (cursor_.x + size.x > PageSize.x) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
+    if (cursor_.y + size.y > PageSize.y) {
         cursor_ = {0, 0};
-        ++generation_;
+        shelfHeight_ = 0;
+        if (++page_ == MostPages) {
+            // Only a great deal of typing fills them all. Start over; glyphs come back as they are drawn.
+            page_ = 0;
+            ++generation_;
+        }
     }
+    Texture& sheet = page(page_);
     const Int2 corner = cursor_;
-    renderer_->UpdateTexture(sheet_.Id(), corner, size, field);
+    renderer_->UpdateTexture(sheet.Id(), corner, size, field);
     cursor_.x += size.x;
     shelfHeight_ = std::max(shelfHeight_, size.y);
-    return {Float2(corner.x, corner.y + size.y) / float{SheetSize},
-            Float2(corner.x + size.x, corner.y) / float{SheetSize}};
+    const Float2 pageSize(PageSize);
+    return {&sheet,
+            {Float2(corner.x, corner.y + size.y) / pageSize, Float2(corner.x + size.x, corner.y) / pageSize}};
+}
+
+Texture& FontLibrary::page(std::size_t number) {
+    while (pages_.size() <= number)
+        pages_.push_back(std::make_unique<Texture>(renderer_, TextureKind::Alpha, PageSize));
+    return *pages_[number];
 }
 
 }  // namespace zorvane

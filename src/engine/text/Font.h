@@ -25,6 +25,7 @@ struct Glyph {
     float Advance = 0;
     Rect Bounds;
     Rect Uv;
+    Texture* Sheet = nullptr;  ///< The page of the library's sheet that holds it.
 };
 
 /// A typeface, with the library's fallbacks standing in for the characters that it lacks.
@@ -35,7 +36,8 @@ public:
     float Advance(char32_t code) { return find(code).glyph.Advance; }
     /// Puts the glyph on the sheet if it is not there yet.
     const Glyph& Rasterised(char32_t code);
-    Texture& Sheet() const;
+    /// A page that anything may be drawn from whose field is solid throughout.
+    Texture& AnySheet() const;
 
 private:
     struct Entry {
@@ -52,7 +54,8 @@ private:
     std::unordered_map<char32_t, Entry> entries_;
 };
 
-/// Opens font files as they are needed, and keeps the one sheet that all their glyphs are drawn from.
+/// Opens font files as they are needed, and keeps the sheet that all their glyphs are drawn from: pages that
+/// are added as they fill, so that a few words take little memory.
 class FontLibrary {
 public:
     FontLibrary(const Files& files, Renderer* renderer);
@@ -62,8 +65,13 @@ public:
 private:
     friend class Font;
 
+    static constexpr Int2 PageSize{2048, 512};
+    static constexpr int MostPages = 4;
+
     FT_FaceRec_* face(const std::string& path);
-    Rect store(Int2 size, std::span<const char> field);
+    /// Answers with the page and the place on it.
+    std::pair<Texture*, Rect> store(Int2 size, std::span<const char> field);
+    Texture& page(std::size_t number);
 
     const Files& files_;
     Renderer* renderer_;
@@ -71,7 +79,8 @@ private:
     std::map<std::string, FT_FaceRec_*> faces_;  ///< FreeType owns them.
     std::vector<std::string> fallbacks_;
     std::map<std::string, Font, std::less<>> fonts_;
-    Texture sheet_;
+    std::vector<std::unique_ptr<Texture>> pages_;
+    std::size_t page_ = 0;  ///< Where the cursor is.
     Int2 cursor_{0, 0};
     int shelfHeight_ = 0;
     int generation_ = 0;

@@ -113,18 +113,19 @@ void TextBlock::paintPass(Painter& painter, const Affine& place, float outline, 
     const Float2 cut{0.5f - outline * fieldPerEm, 0.55f * fieldPerEm / pixelsPerEm};
     const Float2 solid{-1, cut.y};
 
-    Brush brush{Style.Face->Sheet(), White, {.Program = &painter.TextShader()}};
+    const Material surface{.Program = &painter.TextShader()};
     for (std::size_t i = 0; i < text_.Characters.size(); ++i) {
         const RichText::Character& character = text_.Characters[i];
         const Float2 pen{places_[i].x, cell(places_[i]).Center().y - BaselineDrop};
-        brush.Tint = ink.value_or(character.Ink.value_or(Style.Ink)) * tint;
+        const Color colour = ink.value_or(character.Ink.value_or(Style.Ink)) * tint;
         if (character.Underlined) {
-            painter.Quad(brush, place, {pen + Float2(0, -0.19f), pen + Float2(places_[i].advance, -0.12f)},
-                         {}, solid);
+            painter.Quad({Style.Face->AnySheet(), colour, surface}, place,
+                         {pen + Float2(0, -0.19f), pen + Float2(places_[i].advance, -0.12f)}, {}, solid);
         }
         if (isBlank(character.Code)) continue;
         const Glyph& glyph = Style.Face->Rasterised(character.Code);
-        painter.Quad(brush, place, {pen + glyph.Bounds.Min, pen + glyph.Bounds.Max}, glyph.Uv, cut);
+        painter.Quad({*glyph.Sheet, colour, surface}, place, {pen + glyph.Bounds.Min, pen + glyph.Bounds.Max},
+                     glyph.Uv, cut);
     }
 }
 

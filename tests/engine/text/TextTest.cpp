@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 #include "engine/text/TextBlock.h"
+#include "platform/headless/CountingRenderer.h"
 #include "support/SceneTest.h"
 
 namespace zorvane {
@@ -81,6 +82,38 @@ TEST_F(TextLayout, LinksAndCaretsAreFoundUnderAPoint) {
     EXPECT_EQ(block.LinkAt(Box(10), {1.5f * letter, 85}), "two");
     EXPECT_EQ(block.CaretNearest(Box(10), {4 * letter, 95}), 2u);
     EXPECT_EQ(block.CaretNearest(Box(10), {2.8f * letter, 0}), 6u);
+}
+
+/// Glyphs go onto the pages of a renderer that only counts.
+struct GlyphSheet : SceneTest {
+    static CountingRenderer& Pages() {
+        static CountingRenderer renderer;
+        return renderer;
+    }
+    GlyphSheet() : SceneTest({400, 400}, &Pages()) {}
+
+    Font& font = scene.GetAssets().GetFont("text");
+};
+
+TEST_F(GlyphSheet, GlyphsFillPageAfterPageAndNeverOverlap) {
+    // Enough characters from the fallback to fill every page and start over.
+    std::map<Texture*, std::vector<Rect>> placed;
+    Texture* firstPage = nullptr;
+    for (char32_t code = U'\u4E00'; code < U'\u4E00' + 700; ++code) {
+        const Glyph& glyph = font.Rasterised(code);
+        ASSERT_NE(glyph.Sheet, nullptr);
+        if (!firstPage) firstPage = glyph.Sheet;
+        // A page that is started over on is empty again.
+        if (glyph.Sheet == firstPage && placed.size() == 4) placed.clear();
+        for (const Rect& other : placed[glyph.Sheet]) {
+            const bool apart = glyph.Uv.Max.x <= other.Min.x || other.Max.x <= glyph.Uv.Min.x ||
+                               glyph.Uv.Min.y <= other.Max.y || other.Min.y <= glyph.Uv.Max.y;
+            ASSERT_TRUE(apart) << "U+" << std::hex << static_cast<int>(code);
+        }
+        placed[glyph.Sheet].push_back(glyph.Uv);
+    }
+    EXPECT_LE(placed.size(), 4u);
+    EXPECT_EQ(font.Rasterised(U'\u4E00').Sheet, firstPage) << "a glyph comes back once the pages are full";
 }
 
 }  // namespace
