@@ -36,6 +36,37 @@ void checkFitsDriver(Int2 size) {
     }
 }
 
+/// Gives the bound texture's level its size and, unless there are none, its pixels.
+void define(TextureKind kind, GLint level, Int2 size, const void* pixels) {
+    const GLenum format = formatOf(kind);
+    glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), size.x, size.y, 0, format,
+                 GL_UNSIGNED_BYTE, pixels);
+}
+
+/// `chain` holds every level of the bound texture, the largest first.
+void defineLevels(TextureKind kind, Int2 size, std::span<const char> chain) {
+    GLint level = 0;
+    for (Int2 levelSize = size; !chain.empty(); levelSize = NextMipmap(levelSize)) {
+        define(kind, level++, levelSize, chain.data());
+        chain = chain.subspan(byteCount(kind, levelSize));
+    }
+}
+
+/// Writes over part of the bound texture's largest level.
+void replace(TextureKind kind, Int2 corner, Int2 size, std::span<const char> bytes) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, formatOf(kind), GL_UNSIGNED_BYTE,
+                    bytes.data());
+}
+
+/// A band at a time, so that a large texture needs no second copy of itself.
+void clearLevelZero(TextureKind kind, Int2 size) {
+    const int rowBytes = static_cast<int>(byteCount(kind, {size.x, 1}));
+    const int band = std::clamp(ZeroBandBytes / rowBytes, 1, size.y);
+    const std::vector<char> zeros(static_cast<std::size_t>(rowBytes) * band);
+    for (int top = 0; top < size.y; top += band)
+        replace(kind, {0, top}, {size.x, std::min(band, size.y - top)}, zeros);
+}
+
 void setSampling(bool mipmapped) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -98,6 +129,8 @@ ShaderId GlRenderer::CreateShader(std::string_view fragmentSource) {
 TextureId GlRenderer::CreateTexture(TextureKind kind, Int2 size, std::span<const char> bytes) {
     window_.MakeCurrent();
     checkFitsDriver(size);
+    if (!bytes.empty() && bytes.size() < byteCount(kind, size))
+        throw std::invalid_argument("Too few bytes for the texture");
 
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -105,39 +138,21 @@ TextureId GlRenderer::CreateTexture(TextureKind kind, Int2 size, std::span<const
     const bool mipmapped = isMipmapped(kind, size);
     setSampling(mipmapped);
     const TextureId texture{name};
-    const GLenum format = formatOf(kind);
-    const auto define = [&](GLint level, Int2 levelSize, const void* pixels) {
-        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), levelSize.x, levelSize.y, 0, format,
-                     GL_UNSIGNED_BYTE, pixels);
-    };
+    Texture& held = textures_[texture] = {kind, size};
 
     if (mipmapped && bytes.size() == MipmapBytes(size)) {
-        GLint level = 0;
-        for (Int2 levelSize = size; !bytes.empty(); levelSize = NextMipmap(levelSize)) {
-            define(level++, levelSize, bytes.data());
-            bytes = bytes.subspan(byteCount(kind, levelSize));
+        defineLevels(kind, size, bytes);
+    } else {
+        define(kind, 0, size, nullptr);
+        if (kind == TextureKind::Target) held.Framebuffer = createFramebuffer(name);
+        if (bytes.empty()) {
+            clearLevelZero(kind, size);
+        } else {
+            replace(kind, {0, 0}, size, bytes);
         }
-        textures_[texture] = {kind, size};
-        changed(textures_.at(texture));
-        return texture;
+        if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     }
-
-    define(0, size, nullptr);
-    textures_[texture] = {kind, size, kind == TextureKind::Target ? createFramebuffer(name) : 0};
-    if (!bytes.empty()) {
-        GlRenderer::UpdateTexture(texture, {0, 0}, size, bytes);
-        return texture;
-    }
-    // Cleared a band at a time, so that a large one needs no second copy of itself.
-    const int rowBytes = static_cast<int>(byteCount(kind, {size.x, 1}));
-    const int band = std::clamp(ZeroBandBytes / rowBytes, 1, size.y);
-    const std::vector<char> zeros(static_cast<std::size_t>(rowBytes) * band);
-    for (int top = 0; top < size.y; top += band) {
-        const int rows = std::min(band, size.y - top);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, rows, format, GL_UNSIGNED_BYTE, zeros.data());
-    }
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-    changed(textures_.at(texture));
+    changed(held);
     return texture;
 }
 
@@ -148,10 +163,9 @@ void GlRenderer::UpdateTexture(TextureId texture, Int2 corner, Int2 size, std::s
 
     window_.MakeCurrent();
     glBindTexture(GL_TEXTURE_2D, ValueOf(texture));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, formatOf(held.Kind),
-                    GL_UNSIGNED_BYTE, bytes.data());
-    changed(textures_.at(texture));
+    replace(held.Kind, corner, size, bytes);
     if (isMipmapped(held.Kind, held.Size)) glGenerateMipmap(GL_TEXTURE_2D);
+    changed(textures_.at(texture));
 }
 
 void GlRenderer::DestroyTexture(TextureId texture) {
