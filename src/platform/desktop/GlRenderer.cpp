@@ -196,8 +196,10 @@ void GlRenderer::Paint(const DrawList& list, TextureId target) {
     for (const DrawCall& call : list.Calls) {
         apply(call.State, list.Time);
         GlShader::ReadVerticesFrom(call.FirstVertex);
+        // GL takes the place in the bound index buffer in the form of a pointer.
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(call.FirstIndex * sizeof(std::uint16_t)));
+                       reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+                           call.FirstIndex * sizeof(std::uint16_t)));
     }
     if (target != TextureId::None) changed(textures_.at(target));
 }

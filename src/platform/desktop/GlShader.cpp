@@ -113,9 +113,11 @@ void GlShader::Use(Float4 parameters, float time) const {
 void GlShader::ReadVerticesFrom(std::uint32_t firstVertex) {
     for (GLuint i = 0; i < std::size(Attributes); ++i) {
         const Attribute& attribute = Attributes[i];
+        // GL takes the place in the bound vertex buffer in the form of a pointer.
         const std::size_t offset = firstVertex * sizeof(Vertex) + attribute.Offset;
         glVertexAttribPointer(i, attribute.Components, attribute.Type, attribute.Type != GL_FLOAT,
-                              sizeof(Vertex), reinterpret_cast<const void*>(offset));
+                              sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
     }
 }
 
