@@ -1,6 +1,9 @@
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "screens/lessons/LessonTest.h"
 #include "screens/lessons/TutorialStep.h"
 #include "shell/tuning/PrefabReference.h"
+#include "view/effects/HurrayAnimFX.h"
 
 namespace zorvane {
 namespace {
@@ -79,6 +82,19 @@ TEST_F(FirstLesson, AMoveToTheWrongColumnIsShownAgain) {
     game->Slide({5, 10}, -1);
     ASSERT_TRUE(game->Settle());
     EXPECT_TRUE(Shows("Move a block"));
+}
+
+TEST_F(FirstLesson, ThePraiseOfItsCombosIsNotHiddenUnderItsWords) {
+    WaitForFirstLesson();
+    PlayFirstLessonMove(0);
+    PlayFirstLessonMove(1);
+    ASSERT_TRUE(Shows("To make Combos"));
+    // The box of words and the praise take the same rows of the screen.
+    const Canvas& words = *Overlay()->Find("TitleObject")->GetInParents<Canvas>();
+    const SceneObject& praise = Locator().PrefabRef->HurrayAnimFX->Object();
+    for (const char* part : {"Combo", "Congrat"}) {
+        EXPECT_GT(praise.Find(part)->GetInChildren<TextRenderer>()->SortKey(), words.SortKey()) << part;
+    }
 }
 
 TEST_F(FirstLesson, QuittingHalfwayStartsOverFromAnEmptyBoard) {

@@ -1,4 +1,5 @@
 #include "board/PieceDestroyData.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -96,6 +97,27 @@ TEST_F(Effects, TheWarningPulsesWhileTheStackIsWithinThreeRowsOfTheTop) {
     Events().RequestRestartLevel.Raise();
     game->Settle();
     EXPECT_FALSE(warning.IsActive());
+}
+
+TEST_F(Effects, TheDangerSignMakesWayForTheFlipCounterUntilTheBoardTurns) {
+    BoardPicture tower(14, "a.......");
+    for (std::size_t y = 0; y < tower.size(); y += 2) tower[y] = "b.......";
+    tower.back() = "b...C...";
+    Arrange(tower);
+    Drop();
+    const WarningFX& warning = *Locator().PrefabRef->WarningFX;
+    ASSERT_TRUE(warning.Object().IsActive());
+    const auto signShows = [&] { return std::ranges::all_of(warning.Sign, &Component::IsLive); };
+    EXPECT_TRUE(signShows());
+
+    // Both stand on the frame's top edge, the counter in front.
+    Stats().GravityTurn = 3;
+    game->Step();
+    EXPECT_FALSE(signShows());
+    Slide('C', +1);
+    ASSERT_EQ(Locator().GCamera->Object().Local.Rotation, 180);
+    EXPECT_TRUE(warning.Object().IsActive());
+    EXPECT_TRUE(signShows());
 }
 
 TEST_F(Effects, HammersFlyOnlyAtBiggerPiecesOfTheirColour) {

@@ -33,7 +33,9 @@ void GameOverPopup::showScores() {
     parts_.ScoreTxt.SetText(std::to_string(playStats_.Score));
     parts_.HighScoreTxt.SetText(std::to_string(highScore));
 
-    const bool isRecord = highScore == playStats_.Score;
+    // The record is already this match's score when it beat the old one; a match that scored nothing
+    // beats nothing, even on a record that is still nought.
+    const bool isRecord = playStats_.Score > 0 && highScore == playStats_.Score;
     parts_.NewHighScoreTxt.SetText(isRecord ? "New High Score" : "High Score");
     parts_.NewHighScoreBanner.SetActive(isRecord);
 }

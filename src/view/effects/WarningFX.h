@@ -14,6 +14,8 @@ public:
 
     float FromAlpha = 0.2f;
     float AnimTime = 1;
+    /// The sign on the frame's top edge, where the counter of upside-down turns also stands.
+    std::vector<Component*> Sign;
 
 private:
     struct Part {
@@ -23,6 +25,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     std::vector<Part> parts_;
 };

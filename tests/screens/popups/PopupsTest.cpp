@@ -110,6 +110,12 @@ TEST_F(Popups, GameOverComparesWithTheRecordOfTheMode) {
     Tap({"CLASSIC\nMODE"});
     EXPECT_EQ(Stats().GameMode, GameMode::Classic);
     EXPECT_EQ(Stats().Score, 0);
+
+    // A first match that scored nothing sets no record.
+    saved.SetHighScore(GameMode::Classic, 0);
+    Ui().PushScene(POPUP_GAME_OVER);
+    EXPECT_TRUE(Shows("High Score"));
+    EXPECT_FALSE(Shows("New High Score"));
 }
 
 TEST_F(Popups, ALostMatchLeadsToAReplayOrHome) {

@@ -55,7 +55,9 @@ WarningFX& addWarning(SceneObject& stage) {
     TextRenderer& text = AddWords(header.Object(), 0.44f, Color::Rgb(0xA3123A), "DANGER");
     text.Object().Local.Position.y = 0.05f;
 
-    return object.Add<WarningFX>(std::initializer_list<Tinted*>{&haze, &header, &line, &text});
+    auto& warning = object.Add<WarningFX>(std::initializer_list<Tinted*>{&haze, &header, &line, &text});
+    warning.Sign = {&header, &text};
+    return warning;
 }
 
 ParticleSystem* addExplosion(SceneObject& parent, const Flavour& flavour) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/assembly/Assembly.h"
+#include "app/assembly/effects/Props.h"
 #include "app/assembly/screens/PopupFrame.h"
 #include "app/assembly/screens/Screens.h"
 #include "app/assembly/screens/Tips.h"
@@ -40,6 +41,8 @@ const Tip& tipOf(Topic topic) {
 
 SceneObject& addMessage(SceneObject& root, Text*& title, Text*& description) {
     SceneObject& box = AddRect(root, "Message", RectLayout::Centered(MessageAt, MessageSize));
+    // The box lies where the praise of a combo flies in: it goes under the praise, and over the rest.
+    box.Add<Canvas>(DesignSize).Sort(SortingLayers::FX, FXOrder::Banner - 1);
     SceneObject& panel = AddRect(box, "TitleObject");
     panel.Add<CanvasFadeIn>(panel.Add<CanvasGroup>());
     panel.SetActive(false);
