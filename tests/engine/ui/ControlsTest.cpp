@@ -14,9 +14,9 @@ struct Controls : SceneTest {
         return AddRect(parent, "box", {Anchor::BottomLeft, Anchor::BottomLeft, box.Min, box.Max});
     }
 
-    Button& AddButton(SceneObject& parent, std::string name, Rect box) {
+    Button& AddButton(SceneObject& parent, const std::string& name, Rect box) {
         Button& button = AddBox(parent, box).Add<Button>();
-        button.Bind(Say(std::move(name)));
+        button.Bind(Say(name));
         return button;
     }
 

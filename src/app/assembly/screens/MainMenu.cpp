@@ -37,8 +37,8 @@ void addTitle(SceneObject& root) {
     }
 }
 
-Button& addPlayButton(SceneObject& layout, Hue hue, std::string label, float y, Float2 size) {
-    return AddButton(layout, hue, std::move(label), {0, y}, size, SoundID::BTN_CLICK_POSITIVE);
+Button& addPlayButton(SceneObject& layout, Hue hue, const std::string& label, float y, Float2 size) {
+    return AddButton(layout, hue, label, {0, y}, size, SoundID::BTN_CLICK_POSITIVE);
 }
 
 }  // namespace

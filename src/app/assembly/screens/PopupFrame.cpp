@@ -48,10 +48,10 @@ PopupFrame::PopupFrame(SceneObject& parent, std::string name, std::string_view t
       Title(addRibbon(Panel, title)),
       height_(height) {}
 
-Button& PopupFrame::AddAnswer(Hue hue, std::string label, int side, Click click) const {
+Button& PopupFrame::AddAnswer(Hue hue, const std::string& label, int side, Click click) const {
     constexpr float gap = 20;
     const float width = side == 0 ? 340 : (InnerWidth - gap) / 2;
-    Button& button = AddButton(Panel, hue, std::move(label), {0, 0}, {width, ButtonHeight}, click);
+    Button& button = AddButton(Panel, hue, label, {0, 0}, {width, ButtonHeight}, click);
     Pin(button.Object(), Anchor::Bottom,
         {static_cast<float>(side) * (width + gap) / 2, FootHeight + ButtonHeight / 2});
     return button;

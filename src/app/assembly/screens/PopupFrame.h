@@ -35,7 +35,7 @@ public:
     Float2 FromBottom(float distance, float x = 0) const { return {x, FootHeight - height_ / 2 + distance}; }
 
     /// A button at the foot of the panel: alone in the middle, or one of a pair with `side` -1 or 1.
-    Button& AddAnswer(Hue hue, std::string label, int side = 0,
+    Button& AddAnswer(Hue hue, const std::string& label, int side = 0,
                       Click click = SoundID::BTN_CLICK_POSITIVE) const;
     /// The one answer to a popup that only tells something. The back key presses it too.
     void AddAcknowledgement(SceneBase& popup, std::string label) const;
