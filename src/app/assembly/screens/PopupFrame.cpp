@@ -57,8 +57,8 @@ Button& PopupFrame::AddAnswer(Hue hue, const std::string& label, int side, Click
     return button;
 }
 
-void PopupFrame::AddAcknowledgement(SceneBase& popup, std::string label) const {
-    Button& button = AddAnswer(Hue::Green, std::move(label));
+void PopupFrame::AddAcknowledgement(SceneBase& popup, const std::string& label) const {
+    Button& button = AddAnswer(Hue::Green, label);
     Bind(button, popup, &SceneBase::OnButtonOK);
     PressOnBackKey(button);
 }

@@ -38,7 +38,7 @@ public:
     Button& AddAnswer(Hue hue, const std::string& label, int side = 0,
                       Click click = SoundID::BTN_CLICK_POSITIVE) const;
     /// The one answer to a popup that only tells something. The back key presses it too.
-    void AddAcknowledgement(SceneBase& popup, std::string label) const;
+    void AddAcknowledgement(SceneBase& popup, const std::string& label) const;
     /// The cross in the corner, which the back key presses too.
     Button& AddCloseButton() const;
     void PressOnBackKey(Button& button) const;
