@@ -58,6 +58,8 @@ private:
 /// are added as they fill, so that a few words take little memory.
 class FontLibrary {
 public:
+    static constexpr int MostPages = 4;
+
     FontLibrary(const Files& files, Renderer* renderer);
 
     Font& Get(std::string_view name);
@@ -66,7 +68,6 @@ private:
     friend class Font;
 
     static constexpr Int2 PageSize{2048, 512};
-    static constexpr int MostPages = 4;
 
     FT_FaceRec_* face(const std::string& path);
     /// Answers with the page and the place on it.

@@ -1,7 +1,9 @@
 #include "engine/text/TextBlock.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <span>
 
 #include "engine/render/Painter.h"
 #include "engine/text/Font.h"
@@ -113,19 +115,40 @@ void TextBlock::paintPass(Painter& painter, const Affine& place, float outline, 
     const Float2 cut{0.5f - outline * fieldPerEm, 0.55f * fieldPerEm / pixelsPerEm};
     const Float2 solid{-1, cut.y};
 
-    const Material surface{.Program = &painter.TextShader()};
-    for (std::size_t i = 0; i < text_.Characters.size(); ++i) {
-        const RichText::Character& character = text_.Characters[i];
-        const Float2 pen{places_[i].x, cell(places_[i]).Center().y - BaselineDrop};
-        const Color colour = ink.value_or(character.Ink.value_or(Style.Ink)) * tint;
-        if (character.Underlined) {
-            painter.Quad({Style.Face->AnySheet(), colour, surface}, place,
-                         {pen + Float2(0, -0.19f), pen + Float2(places_[i].advance, -0.12f)}, {}, solid);
-        }
+    // The glyphs are painted a page of the sheet at a time, after the underlines: a text whose characters
+    // lie on two pages takes two draw calls, not one at every change of page.
+    std::array<Texture*, FontLibrary::MostPages> pages{};
+    std::size_t pageCount = 0;
+    for (const RichText::Character& character : text_.Characters) {
         if (isBlank(character.Code)) continue;
-        const Glyph& glyph = Style.Face->Rasterised(character.Code);
-        painter.Quad({*glyph.Sheet, colour, surface}, place, {pen + glyph.Bounds.Min, pen + glyph.Bounds.Max},
-                     glyph.Uv, cut);
+        Texture* const sheet = Style.Face->Rasterised(character.Code).Sheet;
+        const auto known = pages.begin() + static_cast<std::ptrdiff_t>(pageCount);
+        if (std::find(pages.begin(), known, sheet) == known && pageCount < pages.size())
+            pages[pageCount++] = sheet;
+    }
+
+    const Material surface{.Program = &painter.TextShader()};
+    const auto paintEach = [&](auto paintOne) {
+        for (std::size_t i = 0; i < text_.Characters.size(); ++i) {
+            const RichText::Character& character = text_.Characters[i];
+            const Float2 pen{places_[i].x, cell(places_[i]).Center().y - BaselineDrop};
+            paintOne(character, pen, places_[i].advance,
+                     ink.value_or(character.Ink.value_or(Style.Ink)) * tint);
+        }
+    };
+    paintEach([&](const RichText::Character& character, Float2 pen, float advance, Color colour) {
+        if (!character.Underlined) return;
+        painter.Quad({Style.Face->AnySheet(), colour, surface}, place,
+                     {pen + Float2(0, -0.19f), pen + Float2(advance, -0.12f)}, {}, solid);
+    });
+    for (Texture* const page : std::span(pages).first(pageCount)) {
+        paintEach([&](const RichText::Character& character, Float2 pen, float, Color colour) {
+            if (isBlank(character.Code)) return;
+            const Glyph& glyph = Style.Face->Rasterised(character.Code);
+            if (glyph.Sheet != page) return;
+            painter.Quad({*page, colour, surface}, place, {pen + glyph.Bounds.Min, pen + glyph.Bounds.Max},
+                         glyph.Uv, cut);
+        });
     }
 }
 

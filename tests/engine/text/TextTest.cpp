@@ -1,4 +1,6 @@
+#include "engine/render/Painter.h"
 #include "engine/text/Font.h"
+#include "engine/text/Utf8.h"
 #include "engine/text/TextBlock.h"
 #include "platform/headless/CountingRenderer.h"
 #include "support/SceneTest.h"
@@ -114,6 +116,22 @@ TEST_F(GlyphSheet, GlyphsFillPageAfterPageAndNeverOverlap) {
     }
     EXPECT_LE(placed.size(), 4u);
     EXPECT_EQ(font.Rasterised(U'\u4E00').Sheet, firstPage) << "a glyph comes back once the pages are full";
+}
+
+TEST_F(GlyphSheet, ATextOnTwoPagesTakesADrawCallForEach) {
+    // "a" is on the first page; characters of the fallback go on until one lands on the second.
+    Texture* const first = font.Rasterised(U'a').Sheet;
+    char32_t later = U'\u4E00';
+    while (font.Rasterised(later).Sheet == first) ++later;
+
+    std::string text;
+    for (int i = 0; i < 6; ++i) text += "a" + EncodeUtf8(std::u32string(1, later));
+    TextBlock block{{.Face = &font, .Size = 10, .Align = {0, 1}, .LineHeight = 1, .Shrinks = false}};
+    block.SetText(text);
+    Painter painter(Pages(), scene.GetAssets());
+    painter.Begin({400, 400}, Transparent, 0);
+    block.Paint(painter, Affine(), {{0, 0}, {400, 400}}, White);
+    EXPECT_EQ(painter.List().Calls.size(), 2u);
 }
 
 }  // namespace
