@@ -1,7 +1,7 @@
 #include "engine/render/Painter.h"
 #include "engine/text/Font.h"
-#include "engine/text/Utf8.h"
 #include "engine/text/TextBlock.h"
+#include "engine/text/Utf8.h"
 #include "platform/headless/CountingRenderer.h"
 #include "support/SceneTest.h"
 
