@@ -32,7 +32,9 @@ void WarningFX::LateUpdate() {
     const Global& global = *Global::Instance;
     const bool upright = global.GCamera->Object().Local.Rotation == 0;
     const bool covered = upright && global.PlayStats->GravityTurn > 0;
-    for (Component* part : Sign) part->SetEnabled(!covered);
+    for (Component* part : Sign) {
+        if (part->IsEnabled() == covered) part->SetEnabled(!covered);
+    }
 }
 
 }  // namespace zorvane
