@@ -16,6 +16,12 @@ refuses() {
 "$game" --data-dir data --size 360x640 --frames 5
 [[ -n $(ls data) ]]
 
+# A program timing the start hears of the first frame, once, on a descriptor it hands over.
+ZORVANE_FIRST_FRAME_FD=3 "$game" --data-dir data --frames 3 3>told
+[[ $(stat -c %s told) == 1 ]]
+ZORVANE_FIRST_FRAME_FD=nonsense "$game" --data-dir data --frames 1 2>log
+grep "not a pipe" log
+
 refuses OpenGL env SDL_VIDEODRIVER=dummy "$game"
 
 mkdir bin

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +19,8 @@ namespace zorvane {
 namespace {
 
 struct Run {
-    double Seconds = 0;
+    double FirstFrameSeconds = 0;
+    double EndSeconds = 0;
     double PeakMegabytes = 0;
 };
 
@@ -27,18 +29,26 @@ std::filesystem::path besideThisProgram(const char* name) {
 }
 
 /// Starts `arguments` as a process of its own, with no display, and waits until it has presented its first
-/// frame and gone. False when it could not start or did not end well.
+/// frame, which it tells through a pipe, and gone. False when it could not start, did not tell or did not
+/// end well.
 bool runOnce(const std::vector<std::string>& arguments, Run& run) {
+    int pipe[2];
+    if (pipe2(pipe, 0) != 0) return false;
+    fcntl(pipe[0], F_SETFD, FD_CLOEXEC);
+
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     // An audio device that plays to nowhere, so that both open one on any machine.
-    std::vector<std::string> variables{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    std::vector<std::string> variables{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                       "ZORVANE_FIRST_FRAME_FD=" + std::to_string(pipe[1])};
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view text(*variable);
-        if (!text.starts_with("SDL_VIDEODRIVER=") && !text.starts_with("SDL_AUDIODRIVER="))
+        if (!text.starts_with("SDL_VIDEODRIVER=") && !text.starts_with("SDL_AUDIODRIVER=") &&
+            !text.starts_with("ZORVANE_FIRST_FRAME_FD=")) {
             variables.emplace_back(text);
+        }
     }
     std::vector<char*> envp;
     envp.reserve(variables.size() + 1);
@@ -50,16 +60,25 @@ bool runOnce(const std::vector<std::string>& arguments, Run& run) {
     posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
+    const auto since = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     pid_t child = 0;
     const int failed = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&quiet);
+    close(pipe[1]);
+    char told = 0;
+    const bool heard = !failed && read(pipe[0], &told, 1) == 1;
+    run.FirstFrameSeconds = since();
+    close(pipe[0]);
     if (failed) return false;
+
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) return false;
-    run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.EndSeconds = since();
     run.PeakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return heard && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 double median(std::vector<double> values) {
@@ -69,28 +88,36 @@ double median(std::vector<double> values) {
 
 /// Each iteration starts the game, on a fresh data folder, with the window of a phone, and lets it quit
 /// after its first frame; then a bare window with a GL context and an audio device that does as little.
-/// Both times run from the start of the process to its end, so they include going away again.
+/// Times run from the start of each process to its first frame on the screen; the `_end_ms` ones go on
+/// until it has gone again.
 void Launch(benchmark::State& state) {
     const std::string game = besideThisProgram("zorvane");
     const std::string bare = besideThisProgram("zorvane-bare");
-    std::vector<double> gameSeconds, bareSeconds, gameMegabytes, bareMegabytes;
+    std::vector<Run> games, bares;
     while (state.KeepRunning()) {
         const TempDir dataDir;
-        Run run;
-        if (!runOnce({game, "--data-dir", dataDir.Path(), "--size", "540x960", "--frames", "1"}, run))
-            return state.SkipWithError("the game did not start and quit");
-        gameSeconds.push_back(run.Seconds);
-        gameMegabytes.push_back(run.PeakMegabytes);
-        if (!runOnce({bare}, run)) return state.SkipWithError("the bare window did not start and quit");
-        bareSeconds.push_back(run.Seconds);
-        bareMegabytes.push_back(run.PeakMegabytes);
+        if (!runOnce({game, "--data-dir", dataDir.Path(), "--size", "540x960", "--frames", "1"},
+                     games.emplace_back())) {
+            return state.SkipWithError("the game did not start, show a frame and quit");
+        }
+        if (!runOnce({bare}, bares.emplace_back()))
+            return state.SkipWithError("the bare window did not start, show a frame and quit");
     }
-    state.counters["game_ms"] = median(gameSeconds) * 1000;
-    state.counters["bare_ms"] = median(bareSeconds) * 1000;
-    state.counters["times_bare"] = median(gameSeconds) / median(bareSeconds);
-    state.counters["game_peak_mb"] = median(gameMegabytes);
-    state.counters["bare_peak_mb"] = median(bareMegabytes);
-    state.counters["more_mb"] = median(gameMegabytes) - median(bareMegabytes);
+    const auto middle = [](const std::vector<Run>& runs, double Run::*figure) {
+        std::vector<double> values;
+        for (const Run& run : runs) values.push_back(run.*figure);
+        return median(values);
+    };
+    const double gameFirst = middle(games, &Run::FirstFrameSeconds);
+    const double bareFirst = middle(bares, &Run::FirstFrameSeconds);
+    state.counters["game_ms"] = gameFirst * 1000;
+    state.counters["bare_ms"] = bareFirst * 1000;
+    state.counters["times_bare"] = gameFirst / bareFirst;
+    state.counters["game_end_ms"] = middle(games, &Run::EndSeconds) * 1000;
+    state.counters["bare_end_ms"] = middle(bares, &Run::EndSeconds) * 1000;
+    state.counters["game_peak_mb"] = middle(games, &Run::PeakMegabytes);
+    state.counters["bare_peak_mb"] = middle(bares, &Run::PeakMegabytes);
+    state.counters["more_mb"] = middle(games, &Run::PeakMegabytes) - middle(bares, &Run::PeakMegabytes);
 }
 BENCHMARK(Launch)->Iterations(9)->Unit(benchmark::kMillisecond);
 

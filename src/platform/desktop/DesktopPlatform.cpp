@@ -4,10 +4,15 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <thread>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "platform/Application.h"
 #include "platform/desktop/FramePacer.h"
 
@@ -16,6 +21,22 @@ namespace {
 
 /// How soon a minimised game notices a signal.
 constexpr int IdleWakeMilliseconds = 250;
+
+/// A program that times our start may hand us the writing end of a pipe, by its number in
+/// ZORVANE_FIRST_FRAME_FD, to hear the moment the first frame is on the screen.
+void tellOfFirstFrame() {
+    const char* variable = std::getenv("ZORVANE_FIRST_FRAME_FD");
+    if (!variable) return;
+    const std::string_view number(variable);
+    int descriptor = -1;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), descriptor);
+    if (error != std::errc() || end != number.data() + number.size() || descriptor <= STDERR_FILENO) {
+        return Log::Warning("ZORVANE_FIRST_FRAME_FD is not a pipe's number: {}", number);
+    }
+    if (write(descriptor, "", 1) != 1)
+        Log::Warning("Cannot tell of the first frame: {}", std::strerror(errno));
+    close(descriptor);
+}
 
 std::optional<std::string> folderFromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
@@ -60,6 +81,7 @@ void DesktopPlatform::Run(Application& application) {
         } else {
             application.Draw();
             window_.Present();
+            if (std::exchange(firstFrame_, false)) tellOfFirstFrame();
         }
     }
     application.Quit();

@@ -75,6 +75,7 @@ private:
     bool focused_ = true;
     bool minimised_ = false;
     bool closed_ = false;
+    bool firstFrame_ = true;
 };
 
 }  // namespace zorvane

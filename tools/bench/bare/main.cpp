@@ -3,8 +3,10 @@
 // tell how much of the game's start-up is its own.
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -50,6 +52,11 @@ int main(int, char**) {
     glClearColor(0.2f, 0.1f, 0.3f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
+    // As the game does, for the launch bench.
+    if (const char* pipe = std::getenv("ZORVANE_FIRST_FRAME_FD")) {
+        if (const int descriptor = std::atoi(pipe); descriptor > 2 && write(descriptor, "", 1) == 1)
+            close(descriptor);
+    }
 
     if (audio != 0) SDL_CloseAudioDevice(audio);
     SDL_GL_DeleteContext(context);
