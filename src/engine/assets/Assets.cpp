@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "platform/Files.h"
@@ -22,11 +24,14 @@ void Assets::loadAtlas() {
         const Int2 size{page["width"].Int(), page["height"].Int()};
         // Pages are read when they are first drawn, but a missing one should stop the start, not a match.
         files_.AssetPath(file);
-        pages_.push_back(std::make_unique<Texture>(renderer_, TextureKind::Picture, size, [this, file, size] {
-            AssetBytes bytes = files_.ViewAsset(file);
-            if (bytes.Bytes().size() != MipmapBytes(size)) throw AssetError(file + " is damaged");
-            return bytes;
-        }));
+        pages_.push_back(std::make_unique<Texture>(
+            renderer_, TextureKind::Picture, size,
+            [this, file, size] {
+                AssetBytes bytes = files_.ViewAsset(file);
+                if (bytes.Bytes().size() != MipmapBytes(size)) throw AssetError(file + " is damaged");
+                return bytes;
+            },
+            Texture::Start::Draft));
     }
 
     for (const DataNode& entry : atlas["sprites"].Items()) {
@@ -48,6 +53,10 @@ void Assets::loadAtlas() {
             .BorderMax = Float2(border[2], border[3]) / density,
         };
     }
+}
+
+bool Assets::CompleteOnePage() {
+    return std::ranges::any_of(pages_, [](const std::unique_ptr<Texture>& page) { return page->Complete(); });
 }
 
 const Sprite& Assets::GetSprite(std::string_view name) const {

@@ -29,6 +29,10 @@ public:
     Font& GetFont(std::string_view name);
     DataNode ReadData(std::string_view name) const;
 
+    /// Atlas pages are first drawn from a draft of themselves (see `Texture`). This hands over the whole of
+    /// one of them, and is false when none was left to complete.
+    bool CompleteOnePage();
+
 private:
     void loadAtlas();
 

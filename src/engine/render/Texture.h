@@ -9,10 +9,17 @@
 namespace zorvane {
 
 /// A texture that takes no memory until it is first drawn with.
+///
+/// A picture loaded with its mipmaps may go to the renderer at first without its largest level: that is a
+/// quarter of the bytes, so the first frames come sooner and look almost the same. `Complete` then hands
+/// over the whole.
 class Texture {
 public:
-    Texture(Renderer* renderer, TextureKind kind, Int2 size, std::function<AssetBytes()> load = nullptr)
-        : renderer_(renderer), kind_(kind), size_(size), load_(std::move(load)) {}
+    enum class Start { Whole, Draft };
+
+    Texture(Renderer* renderer, TextureKind kind, Int2 size, std::function<AssetBytes()> load = nullptr,
+            Start start = Start::Whole)
+        : renderer_(renderer), kind_(kind), size_(size), load_(std::move(load)), start_(start) {}
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() {
@@ -23,17 +30,45 @@ public:
 
     /// Only where there is a renderer.
     TextureId Id() {
-        if (id_ == TextureId::None)
-            id_ = renderer_->CreateTexture(kind_, size_, load_ ? load_().Bytes() : std::span<const char>());
+        if (id_ == TextureId::None) create(start_);
         return id_;
     }
 
+    /// Hands over the whole picture in place of the draft that it has been drawn from. False when it holds
+    /// no draft.
+    bool Complete() {
+        if (!isDraft_) return false;
+        // The draft goes first, so that the two are never held together.
+        renderer_->DestroyTexture(std::exchange(id_, TextureId::None));
+        create(Start::Whole);
+        return true;
+    }
+
 private:
+    void create(Start start) {
+        if (!load_) {
+            id_ = renderer_->CreateTexture(kind_, size_, {});
+            return;
+        }
+        const AssetBytes bytes = load_();
+        const std::span<const char> whole = bytes.Bytes();
+        isDraft_ = start == Start::Draft && kind_ == TextureKind::Picture &&
+                   whole.size() == MipmapBytes(size_) && size_ != Int2{1, 1};
+        if (!isDraft_) {
+            id_ = renderer_->CreateTexture(kind_, size_, whole);
+            return;
+        }
+        const auto largest = static_cast<std::size_t>(size_.x) * size_.y * sizeof(Pixel);
+        id_ = renderer_->CreateTexture(kind_, NextMipmap(size_), whole.subspan(largest));
+    }
+
     Renderer* renderer_;
     TextureKind kind_;
     Int2 size_;
     std::function<AssetBytes()> load_;
+    Start start_;
     TextureId id_ = TextureId::None;
+    bool isDraft_ = false;
 };
 
 }  // namespace zorvane

@@ -59,6 +59,8 @@ void Scene::endFrame() {
 }
 
 void Scene::Draw() {
+    // A page a frame, so that no frame carries them all.
+    assets_->CompleteOnePage();
     if (MainCamera) MainCamera->Render();
 }
 

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedSprite.h"
@@ -183,7 +185,57 @@ TEST_F(Drawing, ParticlesFlyOnTheirOwnUpToTheCapacityAndDie) {
     EXPECT_EQ(system.Count(), 0);
 }
 
+/// A page of 16 x 16 with all its mipmaps: the largest red, the others green.
+AssetBytes redOverGreenMipmaps() {
+    std::string bytes(MipmapBytes({16, 16}), '\0');
+    for (std::size_t i = 0; i < bytes.size(); i += sizeof(Pixel)) {
+        const Pixel pixel = i < 16 * 16 * sizeof(Pixel) ? Pixel{255, 0, 0, 255} : Pixel{0, 255, 0, 255};
+        std::memcpy(&bytes[i], &pixel, sizeof pixel);
+    }
+    return AssetBytes(std::move(bytes));
+}
+
+TEST_F(Drawing, APageIsFirstDrawnFromItsMipmapsAndThenWhole) {
+    Texture draft{&renderer, TextureKind::Picture, {16, 16}, redOverGreenMipmaps, Texture::Start::Draft};
+    const Sprite whole{&draft, {{0, 1}, {1, 0}}, {{0, 0}, {2, 2}}};
+    Put(whole, {0, 0});
+    EXPECT_EQ(Sketch()[3], "GG....");
+    EXPECT_TRUE(draft.Complete());
+    EXPECT_EQ(Sketch()[3], "RR....");
+    EXPECT_FALSE(draft.Complete());
+}
+
 using Batching = Stage<CountingRenderer>;
+
+TEST_F(Batching, OnlyAPictureWithItsMipmapsStartsAsADraftAndItGivesWayToTheWhole) {
+    struct Case {
+        TextureKind Kind;
+        Int2 Size;
+        Texture::Start Start;
+        bool WithMipmaps;
+        Int2 FirstSize;
+    };
+    const Case cases[] = {
+        {TextureKind::Picture, {16, 16}, Texture::Start::Draft, true, {8, 8}},
+        {TextureKind::Picture, {16, 16}, Texture::Start::Whole, true, {16, 16}},
+        {TextureKind::Picture, {16, 16}, Texture::Start::Draft, false, {16, 16}},
+        {TextureKind::Picture, {1, 1}, Texture::Start::Draft, true, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        const auto load = [&] {
+            return AssetBytes(
+                std::string(c.WithMipmaps ? MipmapBytes(c.Size) : c.Size.x * c.Size.y * 4, '\xFF'));
+        };
+        Texture texture{&renderer, c.Kind, c.Size, load, c.Start};
+        const int before = renderer.LiveTextures();
+        EXPECT_EQ(renderer.ReadPixels(texture.Id()).Size, c.FirstSize);
+        const bool wasDraft = c.FirstSize != c.Size;
+        EXPECT_EQ(texture.Complete(), wasDraft);
+        EXPECT_EQ(renderer.ReadPixels(texture.Id()).Size, c.Size);
+        EXPECT_EQ(renderer.LiveTextures(), before + 1);
+        EXPECT_FALSE(texture.Complete());
+    }
+}
 
 TEST_F(Batching, SpritesOfOnePageShareADrawCallUntilItsIndicesRunOut) {
     for (int i = 0; i < 65536 / 4; ++i) Put(i % 2 ? square : notched, {0, 0}).Surface.Additive = i % 3 == 0;
