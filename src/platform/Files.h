@@ -19,25 +19,35 @@ public:
 /// cache of the file.
 class AssetBytes {
 public:
+    /// Does something with some of the bytes.
+    using Handler = void (*)(std::span<const char>);
+
     explicit AssetBytes(std::string bytes) : owned_(std::move(bytes)), bytes_(owned_) {}
-    /// `release` is called with the bytes when they are no longer needed.
-    AssetBytes(std::span<const char> bytes, void (*release)(std::span<const char>))
-        : bytes_(bytes), release_(release) {}
+    /// `release` is called with the bytes when they are no longer needed, and `forget` with any part of them
+    /// that will not be read for a while, whose memory it may take back until the part is read again.
+    AssetBytes(std::span<const char> bytes, Handler release, Handler forget = nullptr)
+        : bytes_(bytes), release_(release), forget_(forget) {}
     AssetBytes(AssetBytes&& other) noexcept
         : owned_(std::move(other.owned_)),
           bytes_(other.release_ ? other.bytes_ : std::span<const char>(owned_)),
-          release_(std::exchange(other.release_, nullptr)) {}
+          release_(std::exchange(other.release_, nullptr)),
+          forget_(other.forget_) {}
     AssetBytes& operator=(AssetBytes&&) = delete;
     ~AssetBytes() {
         if (release_) release_(bytes_);
     }
 
     std::span<const char> Bytes() const { return bytes_; }
+    /// Tells that `part` of the bytes will not be read for a while.
+    void Forget(std::span<const char> part) const {
+        if (forget_) forget_(part);
+    }
 
 private:
     std::string owned_;
     std::span<const char> bytes_;
-    void (*release_)(std::span<const char>) = nullptr;
+    Handler release_ = nullptr;
+    Handler forget_ = nullptr;
 };
 
 /// The assets that ship with the program, and the folder that holds the player's data.

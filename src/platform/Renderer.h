@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -98,8 +99,13 @@ public:
 
     /// `fragmentSource` is a GLSL ES 1.00 `main`; precision, varyings and uniforms are declared for it.
     virtual ShaderId CreateShader(std::string_view fragmentSource) = 0;
-    /// With no `bytes` the texture starts out clear.
-    virtual TextureId CreateTexture(TextureKind kind, Int2 size, std::span<const char> bytes) = 0;
+    /// Told of each part of a texture's bytes as soon as the renderer has read it for the last time.
+    using BytesRead = std::function<void(std::span<const char>)>;
+
+    /// With no `bytes` the texture starts out clear. `read`, when given, hears of every part of `bytes` in
+    /// turn, so that a large picture need not be held twice while it is handed over.
+    virtual TextureId CreateTexture(TextureKind kind, Int2 size, std::span<const char> bytes,
+                                    const BytesRead& read = nullptr) = 0;
     virtual void UpdateTexture(TextureId texture, Int2 corner, Int2 size, std::span<const char> bytes) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 

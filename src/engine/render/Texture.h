@@ -54,12 +54,14 @@ private:
         const std::span<const char> whole = bytes.Bytes();
         isDraft_ = start == Start::Draft && kind_ == TextureKind::Picture &&
                    whole.size() == MipmapBytes(size_) && size_ != Int2{1, 1};
+        // What the renderer has taken is let go at once, so that the picture is never held twice.
+        const auto forget = [&bytes](std::span<const char> part) { bytes.Forget(part); };
         if (!isDraft_) {
-            id_ = renderer_->CreateTexture(kind_, size_, whole);
+            id_ = renderer_->CreateTexture(kind_, size_, whole, forget);
             return;
         }
         const auto largest = static_cast<std::size_t>(size_.x) * size_.y * sizeof(Pixel);
-        id_ = renderer_->CreateTexture(kind_, NextMipmap(size_), whole.subspan(largest));
+        id_ = renderer_->CreateTexture(kind_, NextMipmap(size_), whole.subspan(largest), forget);
     }
 
     Renderer* renderer_;

@@ -21,6 +21,12 @@ std::size_t byteCount(TextureKind kind, Int2 size) {
 }
 
 constexpr int ZeroBandBytes = 256 * 1024;
+constexpr int UploadBandBytes = 1024 * 1024;
+
+/// How many of a level's rows make a band of about `bytes`.
+int rowsPerBand(TextureKind kind, Int2 size, int bytes) {
+    return std::clamp(bytes / static_cast<int>(byteCount(kind, {size.x, 1})), 1, size.y);
+}
 
 bool isMipmapped(TextureKind kind, Int2 size) {
     return kind == TextureKind::Picture && std::has_single_bit<unsigned>(size.x) &&
@@ -43,28 +49,35 @@ void define(TextureKind kind, GLint level, Int2 size, const void* pixels) {
                  GL_UNSIGNED_BYTE, pixels);
 }
 
-/// `chain` holds every level of the bound texture, the largest first.
-void defineLevels(TextureKind kind, Int2 size, std::span<const char> chain) {
-    GLint level = 0;
-    for (Int2 levelSize = size; !chain.empty(); levelSize = NextMipmap(levelSize)) {
-        define(kind, level++, levelSize, chain.data());
-        chain = chain.subspan(byteCount(kind, levelSize));
-    }
+/// Writes over part of one of the bound texture's levels.
+void replace(TextureKind kind, GLint level, Int2 corner, Int2 size, std::span<const char> bytes) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, size.x, size.y, formatOf(kind),
+                    GL_UNSIGNED_BYTE, bytes.data());
 }
 
-/// Writes over part of the bound texture's largest level.
-void replace(TextureKind kind, Int2 corner, Int2 size, std::span<const char> bytes) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, formatOf(kind), GL_UNSIGNED_BYTE,
-                    bytes.data());
+/// `chain` holds every level of the bound texture, the largest first. Each is handed over a band at a time,
+/// and `read` hears of each band once it has been.
+void defineLevels(TextureKind kind, Int2 size, std::span<const char> chain, const Renderer::BytesRead& read) {
+    GLint level = 0;
+    for (Int2 levelSize = size; !chain.empty(); levelSize = NextMipmap(levelSize), ++level) {
+        define(kind, level, levelSize, nullptr);
+        const int band = rowsPerBand(kind, levelSize, UploadBandBytes);
+        for (int top = 0; top < levelSize.y; top += band) {
+            const Int2 bandSize{levelSize.x, std::min(band, levelSize.y - top)};
+            const std::span<const char> bytes = chain.first(byteCount(kind, bandSize));
+            replace(kind, level, {0, top}, bandSize, bytes);
+            if (read) read(bytes);
+            chain = chain.subspan(bytes.size());
+        }
+    }
 }
 
 /// A band at a time, so that a large texture needs no second copy of itself.
 void clearLevelZero(TextureKind kind, Int2 size) {
-    const int rowBytes = static_cast<int>(byteCount(kind, {size.x, 1}));
-    const int band = std::clamp(ZeroBandBytes / rowBytes, 1, size.y);
-    const std::vector<char> zeros(static_cast<std::size_t>(rowBytes) * band);
+    const int band = rowsPerBand(kind, size, ZeroBandBytes);
+    const std::vector<char> zeros(byteCount(kind, {size.x, band}));
     for (int top = 0; top < size.y; top += band)
-        replace(kind, {0, top}, {size.x, std::min(band, size.y - top)}, zeros);
+        replace(kind, 0, {0, top}, {size.x, std::min(band, size.y - top)}, zeros);
 }
 
 void setSampling(bool mipmapped) {
@@ -126,7 +139,8 @@ ShaderId GlRenderer::CreateShader(std::string_view fragmentSource) {
     return static_cast<ShaderId>(shaders_.size());
 }
 
-TextureId GlRenderer::CreateTexture(TextureKind kind, Int2 size, std::span<const char> bytes) {
+TextureId GlRenderer::CreateTexture(TextureKind kind, Int2 size, std::span<const char> bytes,
+                                    const BytesRead& read) {
     window_.MakeCurrent();
     checkFitsDriver(size);
     if (!bytes.empty() && bytes.size() < byteCount(kind, size))
@@ -141,14 +155,15 @@ TextureId GlRenderer::CreateTexture(TextureKind kind, Int2 size, std::span<const
     Texture& held = textures_[texture] = {kind, size};
 
     if (mipmapped && bytes.size() == MipmapBytes(size)) {
-        defineLevels(kind, size, bytes);
+        defineLevels(kind, size, bytes, read);
     } else {
         define(kind, 0, size, nullptr);
         if (kind == TextureKind::Target) held.Framebuffer = createFramebuffer(name);
         if (bytes.empty()) {
             clearLevelZero(kind, size);
         } else {
-            replace(kind, {0, 0}, size, bytes);
+            replace(kind, 0, {0, 0}, size, bytes);
+            if (read) read(bytes);
         }
         if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -163,7 +178,7 @@ void GlRenderer::UpdateTexture(TextureId texture, Int2 corner, Int2 size, std::s
 
     window_.MakeCurrent();
     glBindTexture(GL_TEXTURE_2D, ValueOf(texture));
-    replace(held.Kind, corner, size, bytes);
+    replace(held.Kind, 0, corner, size, bytes);
     if (isMipmapped(held.Kind, held.Size)) glGenerateMipmap(GL_TEXTURE_2D);
     changed(textures_.at(texture));
 }

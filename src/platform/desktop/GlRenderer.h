@@ -15,7 +15,9 @@ public:
     explicit GlRenderer(GlWindow& window);
 
     ShaderId CreateShader(std::string_view fragmentSource) override;
-    TextureId CreateTexture(TextureKind kind, Int2 size, std::span<const char> bytes) override;
+    /// A picture with its mipmaps is handed over a band at a time.
+    TextureId CreateTexture(TextureKind kind, Int2 size, std::span<const char> bytes,
+                            const BytesRead& read = nullptr) override;
     void UpdateTexture(TextureId texture, Int2 corner, Int2 size, std::span<const char> bytes) override;
     void DestroyTexture(TextureId texture) override;
 

@@ -6,7 +6,7 @@
 
 namespace zorvane {
 
-TextureId CountingRenderer::CreateTexture(TextureKind, Int2 size, std::span<const char>) {
+TextureId CountingRenderer::CreateTexture(TextureKind, Int2 size, std::span<const char>, const BytesRead&) {
     ++liveTextures_;
     sizes_.push_back(size);
     return static_cast<TextureId>(sizes_.size() - 1);

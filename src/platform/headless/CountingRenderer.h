@@ -20,7 +20,8 @@ public:
     int LiveTextures() const { return liveTextures_; }
 
     ShaderId CreateShader(std::string_view) override { return ShaderId{++shaders_}; }
-    TextureId CreateTexture(TextureKind, Int2 size, std::span<const char>) override;
+    TextureId CreateTexture(TextureKind, Int2 size, std::span<const char>,
+                            const BytesRead& = nullptr) override;
     void UpdateTexture(TextureId, Int2, Int2, std::span<const char>) override {}
     void DestroyTexture(TextureId texture) override;
     void Draw(const DrawList& list, TextureId target) override;

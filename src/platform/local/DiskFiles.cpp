@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/base/Log.h"
@@ -130,6 +132,24 @@ std::error_code extendFile(const fs::path& path, std::string_view bytes, bool sy
     return file.Error();
 }
 
+void unmap(std::span<const char> bytes) {
+    munmap(const_cast<char*>(bytes.data()), bytes.size());
+}
+
+/// The whole pages within `part` of a file mapped for reading leave the process's memory. The system's cache
+/// of the file keeps them, and reading them again maps them back.
+void forgetMapped(std::span<const char> part) {
+    static const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto pastPage = [](const char* place) {
+        return reinterpret_cast<std::uintptr_t>(place) % pageSize;
+    };
+    const std::size_t toPage = pastPage(part.data()) ? pageSize - pastPage(part.data()) : 0;
+    const char* first = part.data() + std::min(toPage, part.size());
+    const char* end = part.data() + part.size();
+    end -= pastPage(end);
+    if (end > first) madvise(const_cast<char*>(first), static_cast<std::size_t>(end - first), MADV_DONTNEED);
+}
+
 fs::path findAssets() {
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "assets";
@@ -164,11 +184,9 @@ AssetBytes DiskFiles::ViewAsset(std::string_view name) const {
     struct stat status {};
     if (!file.Error() && fstat(file.Descriptor(), &status) == 0 && status.st_size > 0) {
         const auto size = static_cast<std::size_t>(status.st_size);
-        void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.Descriptor(), 0);
+        void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.Descriptor(), 0);
         if (mapped != MAP_FAILED) {
-            return AssetBytes({static_cast<const char*>(mapped), size}, [](std::span<const char> bytes) {
-                munmap(const_cast<char*>(bytes.data()), bytes.size());
-            });
+            return AssetBytes({static_cast<const char*>(mapped), size}, unmap, forgetMapped);
         }
     }
     // A file that cannot be mapped may still be read.

@@ -168,6 +168,25 @@ TEST_F(GlRendererTest, APictureGivenWithItsMipmapsShowsThemWhenSmall) {
     }
 }
 
+TEST_F(GlRendererTest, TellsOfEachBandOfALargePictureOnceItHasBeenRead) {
+    const Int2 size{1024, 1024};
+    const std::vector<Pixel> chain(MipmapBytes(size) / sizeof(Pixel), Green);
+    const std::span<const char> bytes = bytesOf(chain);
+    std::vector<std::span<const char>> parts;
+    const TextureId picture = renderer.CreateTexture(
+        TextureKind::Picture, size, bytes, [&](std::span<const char> part) { parts.push_back(part); });
+
+    // In order, end to end, each byte once, and the largest level in several bands.
+    ASSERT_FALSE(parts.empty());
+    EXPECT_EQ(parts.front().data(), bytes.data());
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        EXPECT_EQ(parts[i].data(), parts[i - 1].data() + parts[i - 1].size());
+    EXPECT_EQ(parts.back().data() + parts.back().size(), bytes.data() + bytes.size());
+    EXPECT_LT(parts.front().size(), 1024u * 1024 * sizeof(Pixel));
+    AddQuad(Everywhere, Solid, {.Texture = picture});
+    EXPECT_EQ(sketch(Render(TextureId::None)).front(), "GGGG");
+}
+
 TEST_F(GlRendererTest, RefusesWhatItCannotUse) {
     EXPECT_THAT([&] { renderer.CreateShader("void main() { nonsense; }"); },
                 testing::ThrowsMessage<GraphicsError>(testing::HasSubstr("nonsense")));

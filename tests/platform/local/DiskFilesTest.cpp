@@ -59,6 +59,12 @@ TEST_F(DiskFilesTest, FindsAssetsBesideTheProgramAndNamesAMissingOne) {
         return std::string(bytes.Bytes().begin(), bytes.Bytes().end());
     };
     EXPECT_EQ(view("fonts/text.font"), font);
+    {
+        // What is forgotten is read again from the file.
+        const AssetBytes bytes = files.ViewAsset("fonts/text.font");
+        bytes.Forget(bytes.Bytes());
+        EXPECT_EQ(std::string(bytes.Bytes().begin(), bytes.Bytes().end()), font);
+    }
     EXPECT_THROW(view("lost.png"), AssetError);
     EXPECT_THROW(view("fonts"), AssetError);
 }
