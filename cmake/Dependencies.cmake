@@ -9,8 +9,10 @@ pkg_check_modules(utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 
 if(ZORVANE_DESKTOP)
-    pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2)
-    # Only its headers: the game loads the library itself, when it first has something to send.
+    pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 glesv2)
+    # Only their headers, which lie beside SDL's and on the default path: the game loads the libraries
+    # itself, when it first opens the audio device or has something to send.
+    pkg_check_modules(mixer REQUIRED SDL2_mixer>=2.6)
     pkg_check_modules(curl REQUIRED libcurl>=7.87)
 endif()
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)

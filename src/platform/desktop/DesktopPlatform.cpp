@@ -81,7 +81,11 @@ void DesktopPlatform::Run(Application& application) {
         } else {
             application.Draw();
             window_.Present();
-            if (std::exchange(firstFrame_, false)) tellOfFirstFrame();
+            if (std::exchange(firstFrame_, false)) {
+                tellOfFirstFrame();
+                // Opening it takes longer than any frame, and is heard a moment later anyway.
+                audio_.OpenDevice();
+            }
         }
     }
     application.Quit();

@@ -60,7 +60,7 @@ private:
     DesktopInput desktopInput_{window_, input_};
     DiskFiles files_;
     FilePreferences preferences_{files_};
-    MixerAudio audio_{files_};
+    MixerAudio audio_{files_, MixerAudio::Opening::Later};
     DesktopDevice device_;
     LocalLeaderboards leaderboards_{files_, clock_};
     LocalNotifications notifications_{files_, clock_};

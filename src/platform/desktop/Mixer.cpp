@@ -1,7 +1,6 @@
 #include "platform/desktop/Mixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
@@ -12,12 +11,17 @@
 #include "engine/base/Log.h"
 #include "platform/SoundFormat.h"
 #include "platform/desktop/Limiter.h"
+#include "platform/desktop/MixerLibrary.h"
 
 namespace zorvane {
 
 namespace {
 
 using SoundFormat::Channels;
+
+const MixerLibrary& mix() {
+    return MixerLibrary::Get();
+}
 
 constexpr int BufferFrames = 1024;
 constexpr float BufferSeconds = float{BufferFrames} / SoundFormat::Rate;
@@ -89,35 +93,35 @@ private:
 class SdlMixer final : public Mixer {
 public:
     SdlMixer() {
-        Mix_AllocateChannels(VoiceCount);
+        mix().AllocateChannels(VoiceCount);
         for (int voice = 0; voice < VoiceCount; ++voice) {
-            Mix_GroupChannel(voice, static_cast<int>(groupOfVoice(voice)));
+            mix().GroupChannel(voice, static_cast<int>(groupOfVoice(voice)));
         }
         for (const auto& group : EnumNames<MixerGroup>) applyVolume(group.Value);
-        Mix_SetPostMix(finishBuffer, this);
+        mix().SetPostMix(finishBuffer, this);
     }
 
     ~SdlMixer() override {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_SetPostMix(nullptr, nullptr);
+        mix().HaltChannel(-1);
+        mix().HaltMusic();
+        mix().SetPostMix(nullptr, nullptr);
         music_.reset();
-        Mix_CloseAudio();
+        mix().CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void Play(std::span<std::int16_t> samples, MixerGroup group, float pitch, float volume) override {
-        const int free = Mix_GroupAvailable(static_cast<int>(group));
+        const int free = mix().GroupAvailable(static_cast<int>(group));
         if (free < 0) return;
         // The audio thread may be in the middle of the voice's last buffer; this waits for it.
-        Mix_HaltChannel(free);
+        mix().HaltChannel(free);
 
         Voice& voice = voices_[free];
         if (pitch != 1) samples = voice.Repitched = repitch(samples, pitch);
         voice.Chunk = {.abuf = reinterpret_cast<Uint8*>(samples.data()),
                        .alen = static_cast<Uint32>(samples.size_bytes()),
                        .volume = static_cast<Uint8>(toMixerVolume(volume))};
-        Mix_PlayChannel(free, &voice.Chunk, 0);
+        mix().PlayChannelTimed(free, &voice.Chunk, 0, /*for ever*/ -1);
     }
 
     void FadeGroup(MixerGroup group, float volume, float seconds) override {
@@ -127,18 +131,18 @@ public:
 
     void PlayMusic(const std::string& path, double fromSeconds) override {
         // Otherwise SDL_mixer would hold the frame up until a fade-out has ended.
-        Mix_HaltMusic();
-        music_.reset(Mix_LoadMUS(path.c_str()));
+        mix().HaltMusic();
+        music_.reset(mix().LoadMUS(path.c_str()));
         const int fade = fromSeconds > 0 ? ResumeFadeMilliseconds : 0;
-        if (!music_ || Mix_FadeInMusicPos(music_.get(), /*for ever*/ -1, fade, fromSeconds) != 0) {
-            Log::Error("Cannot play {}: {}", path, Mix_GetError());
+        if (!music_ || mix().FadeInMusicPos(music_.get(), /*for ever*/ -1, fade, fromSeconds) != 0) {
+            Log::Error("Cannot play {}: {}", path, SDL_GetError());
         }
     }
 
-    void StopMusic(float fadeSeconds) override { Mix_FadeOutMusic(RoundToInt(fadeSeconds * 1000)); }
+    void StopMusic(float fadeSeconds) override { mix().FadeOutMusic(RoundToInt(fadeSeconds * 1000)); }
 
     double MusicSeconds() const override {
-        return music_ ? std::max(Mix_GetMusicPosition(music_.get()), 0.0) : 0;
+        return music_ ? std::max(mix().GetMusicPosition(music_.get()), 0.0) : 0;
     }
 
 private:
@@ -158,9 +162,9 @@ private:
 
     void applyVolume(MixerGroup group) {
         const int volume = toMixerVolume(fader(group).Volume() / Headroom);
-        if (group == MixerGroup::Music) Mix_VolumeMusic(volume);
+        if (group == MixerGroup::Music) mix().VolumeMusic(volume);
         for (int voice = 0; voice < VoiceCount; ++voice) {
-            if (groupOfVoice(voice) == group) Mix_Volume(voice, volume);
+            if (groupOfVoice(voice) == group) mix().Volume(voice, volume);
         }
     }
 
@@ -168,17 +172,26 @@ private:
 
     std::array<Voice, VoiceCount> voices_;
     std::array<Fader, std::size(EnumNames<MixerGroup>)> faders_;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, mix().FreeMusic};
     Limiter limiter_{Headroom};
 };
 
 }  // namespace
 
+const MixerLibrary& MixerLibrary::Get() {
+    static const MixerLibrary library;
+    return library;
+}
+
 std::unique_ptr<Mixer> Mixer::Open() {
+    if (!mix().IsUsable()) {
+        Log::Warning("SDL_mixer cannot be loaded, so the game is silent");
+        return nullptr;
+    }
     hushAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudioDevice(SoundFormat::Rate, AUDIO_S16SYS, Channels, BufferFrames,
-                                       /*default device*/ nullptr, /*allowed changes*/ 0) == 0) {
+    if (started && mix().OpenAudioDevice(SoundFormat::Rate, AUDIO_S16SYS, Channels, BufferFrames,
+                                         /*default device*/ nullptr, /*allowed changes*/ 0) == 0) {
         return std::make_unique<SdlMixer>();
     }
     Log::Warning("No audio device, so the game is silent: {}", SDL_GetError());

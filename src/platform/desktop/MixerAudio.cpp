@@ -1,5 +1,7 @@
 #include "platform/desktop/MixerAudio.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "platform/desktop/Mixer.h"
@@ -21,8 +23,20 @@ T* lookUp(SoundBank::ByName<T>& table, std::string_view name) {
 
 }  // namespace
 
-MixerAudio::MixerAudio(const Files& files)
-    : bank_(files), mixer_(Mixer::Open()), hasDevice_(mixer_ != nullptr) {}
+MixerAudio::MixerAudio(const Files& files, Opening opening) : bank_(files) {
+    if (opening == Opening::Now) OpenDevice();
+}
+
+void MixerAudio::OpenDevice() {
+    if (std::exchange(isOpened_, true)) return;
+    // A pause first leaves the trying to its end.
+    hasDevice_ = true;
+    if (!isPaused_) {
+        resume();
+        hasDevice_ = mixer_ != nullptr;
+    }
+    for (Sound* sound : std::exchange(early_, {})) playEffect(*sound);
+}
 
 MixerAudio::~MixerAudio() = default;
 
@@ -49,15 +63,20 @@ void MixerAudio::SetSwitch(std::string_view group, std::string_view value) {
 }
 
 void MixerAudio::SetPaused(bool paused) {
+    isPaused_ = paused;
     if (paused && mixer_) {
         resumeSeconds_ = mixer_->MusicSeconds();
         mixer_.reset();
     } else if (!paused && !mixer_ && hasDevice_) {
-        mixer_ = Mixer::Open();
-        if (!mixer_) return;
-        for (const auto& [group, volume] : volumes_) mixer_->FadeGroup(group, volume, 0);
-        if (music_) mixer_->PlayMusic(music_->Path, resumeSeconds_);
+        resume();
     }
+}
+
+void MixerAudio::resume() {
+    mixer_ = Mixer::Open();
+    if (!mixer_) return;
+    for (const auto& [group, volume] : volumes_) mixer_->FadeGroup(group, volume, 0);
+    if (music_) mixer_->PlayMusic(music_->Path, resumeSeconds_);
 }
 
 void MixerAudio::PlayOnce(std::string_view clip, MixerGroup group, float pitch, float volume) {
@@ -76,6 +95,11 @@ void MixerAudio::FadeGroup(MixerGroup group, float volume, float seconds) {
 }
 
 void MixerAudio::playEffect(Sound& sound) {
+    constexpr std::size_t MostEarlyEffects = 8;
+    if (!isOpened_) {
+        if (early_.size() < MostEarlyEffects) early_.push_back(&sound);
+        return;
+    }
     const auto now = std::chrono::steady_clock::now();
     if (!mixer_ || now < sound.QuietUntil || !sound.Load()) return;
     sound.QuietUntil = now + RepeatGap;

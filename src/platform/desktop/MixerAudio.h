@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/Audio.h"
 #include "platform/ClipAudio.h"
@@ -14,9 +15,15 @@ class Mixer;
 /// Plays the sound bank on the audio device, or stays silent when there is none.
 class MixerAudio : public Audio, private ClipAudio {
 public:
+    /// When the device opens: at once, or when `OpenDevice` says, which lets a launch show its first frame
+    /// sooner. What is asked for in the meantime is heard once it opens.
+    enum class Opening { Now, Later };
+
     /// Throws `AssetError` when the bank or one of its sounds is missing.
-    explicit MixerAudio(const Files& files);
+    explicit MixerAudio(const Files& files, Opening opening = Opening::Now);
     ~MixerAudio() override;
+
+    void OpenDevice();
 
     void PostEvent(std::string_view event) override;
     void SetParameter(std::string_view parameter, float value) override;
@@ -34,14 +41,20 @@ private:
     void playEffect(Sound& sound);
     void playMusic(const Sound& music);
     void stopMusic(float fadeSeconds);
+    /// Opens the device, gives it the volumes and takes the music up where it was.
+    void resume();
 
     SoundBank bank_;
     std::map<MixerGroup, float> volumes_{{MixerGroup::Music, 1.0f}, {MixerGroup::Effects, 1.0f}};
     const Sound* music_ = nullptr;
     double resumeSeconds_ = 0;
-    /// Null while paused, and on a machine without sound.
+    /// Null until the device opens, while paused, and on a machine without sound.
     std::unique_ptr<Mixer> mixer_;
-    const bool hasDevice_;
+    bool isOpened_ = false;
+    bool isPaused_ = false;
+    bool hasDevice_ = false;
+    /// The effects asked for before the device opened.
+    std::vector<Sound*> early_;
 };
 
 }  // namespace zorvane

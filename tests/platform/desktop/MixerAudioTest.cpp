@@ -44,6 +44,12 @@ std::size_t matching(const Samples& heard, const Samples& expected) {
     return std::mismatch(expectedStart, expected.end(), start, heard.end(), alike).first - expected.begin();
 }
 
+/// The music and an effect, with one of their two groups muted: the other is heard.
+constexpr struct {
+    const char* Muted;
+    const char* Heard;
+} OneGroupMuted[] = {{"BGMBus", "ending"}, {"SFXBus", "theme"}};
+
 /// Plays into a file, many times faster than life, through SDL's disk driver.
 class MixerAudioTest : public testing::Test {
 protected:
@@ -114,11 +120,7 @@ TEST_F(MixerAudioTest, TheSwitchChoosesThePraiseAndUnknownNamesChangeNothing) {
 }
 
 TEST_F(MixerAudioTest, EachVolumeMutesItsOwnGroupOnly) {
-    const struct {
-        const char* Muted;
-        const char* Heard;
-    } cases[] = {{"BGMBus", "ending"}, {"SFXBus", "theme"}};
-    for (const auto& c : cases) {
+    for (const auto& c : OneGroupMuted) {
         MixerAudio audio(files);
         audio.SetParameter(c.Muted, 0);
         audio.PostEvent("Play_BGM");
@@ -187,6 +189,19 @@ TEST_F(MixerAudioTest, APauseClosesTheDeviceAndKeepsTheVolumesAndThePlaceInTheMu
         std::search(music.begin(), music.end(), heard.end() - samplesIn(0.5), heard.end(), alike);
     ASSERT_TRUE(found != music.end());
     EXPECT_GE(static_cast<std::size_t>(found - music.begin()), samplesIn(3.5));
+}
+
+TEST_F(MixerAudioTest, WhatIsAskedForBeforeALateDeviceOpensIsHeardOnceItDoes) {
+    for (const auto& c : OneGroupMuted) {
+        MixerAudio audio(files, MixerAudio::Opening::Later);
+        audio.SetParameter(c.Muted, 0);
+        audio.PostEvent("Play_BGM");
+        audio.PostEvent("Play_Ending");
+        EXPECT_FALSE(std::filesystem::exists(tape));
+        audio.OpenDevice();
+        EXPECT_GE(matching(listen(2), baked(c.Heard)), samplesIn(2)) << c.Muted;
+        ASSERT_TRUE(std::filesystem::remove(tape));
+    }
 }
 
 TEST_F(MixerAudioTest, ClipsTakeAPitchAndAVolumeAndGroupsFade) {
