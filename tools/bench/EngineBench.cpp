@@ -27,7 +27,8 @@ struct EmptyScene {
             scene.Frame(1.0f / 60);
             scene.Draw();
         };
-        frame();
+        // Long enough for the atlas pages that were first drawn from their mipmaps to arrive whole.
+        for (int i = 0; i < 10; ++i) frame();
         FrameMeter meter(state, &renderer);
         while (state.KeepRunning()) meter.Measure(frame);
     }
