@@ -29,7 +29,7 @@ MixerAudio::MixerAudio(const Files& files, Opening opening) : bank_(files) {
 
 void MixerAudio::OpenDevice() {
     if (std::exchange(isOpened_, true)) return;
-    // A pause first leaves the trying to its end.
+    // During a pause it is tried when the pause ends.
     hasDevice_ = true;
     if (!isPaused_) {
         resume();
