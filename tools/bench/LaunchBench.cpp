@@ -28,21 +28,20 @@ std::filesystem::path besideThisProgram(const char* name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-/// Starts `arguments` as a process of its own, with no display, and waits until it has presented its first
-/// frame, which it tells through a pipe, and gone. False when it could not start, did not tell or did not
-/// end well.
-bool runOnce(const std::vector<std::string>& arguments, Run& run) {
-    int pipe[2];
-    if (pipe2(pipe, 0) != 0) return false;
-    fcntl(pipe[0], F_SETFD, FD_CLOEXEC);
+/// What exec takes: pointers to the texts, and a null.
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
 
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    // An audio device that plays to nowhere, so that both open one on any machine.
+/// Ours, with no display, an audio device that plays to nowhere (so that both programs open one on any
+/// machine), and the pipe on which to tell of the first frame.
+std::vector<std::string> childEnvironment(int firstFrameDescriptor) {
     std::vector<std::string> variables{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                       "ZORVANE_FIRST_FRAME_FD=" + std::to_string(pipe[1])};
+                                       "ZORVANE_FIRST_FRAME_FD=" + std::to_string(firstFrameDescriptor)};
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view text(*variable);
         if (!text.starts_with("SDL_VIDEODRIVER=") && !text.starts_with("SDL_AUDIODRIVER=") &&
@@ -50,10 +49,18 @@ bool runOnce(const std::vector<std::string>& arguments, Run& run) {
             variables.emplace_back(text);
         }
     }
-    std::vector<char*> envp;
-    envp.reserve(variables.size() + 1);
-    for (std::string& variable : variables) envp.push_back(variable.data());
-    envp.push_back(nullptr);
+    return variables;
+}
+
+/// Starts `arguments` as a process of its own and waits until it has presented its first frame, which it
+/// tells through a pipe, and gone. False when it could not start, did not tell or did not end well.
+bool runOnce(std::vector<std::string> arguments, Run& run) {
+    int pipe[2];
+    if (pipe2(pipe, 0) != 0) return false;
+    fcntl(pipe[0], F_SETFD, FD_CLOEXEC);
+    std::vector<std::string> variables = childEnvironment(pipe[1]);
+    const std::vector<char*> argv = pointersTo(arguments);
+    const std::vector<char*> envp = pointersTo(variables);
 
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
