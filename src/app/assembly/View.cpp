@@ -34,9 +34,11 @@ SceneObject& addBoard(Camera& camera, Float2 size) {
     SpriteRenderer& well = AddSprite(board, "board/well", SortingLayers::Default, 1);
     well.Size = size + 2 * rim;
     well.Fill = SpriteFill::Sliced;
+    well.Still = true;
     SpriteRenderer& cells = AddSprite(board, "board/cell", SortingLayers::Default, 2);
     cells.Size = size;
     cells.Fill = SpriteFill::Tiled;
+    cells.Still = true;
     return board;
 }
 
@@ -61,6 +63,7 @@ void AssembleView(SceneObject& root) {
     prefabs.GumBG = &scene.GetAssets().GetSprite("background/gum");
     prefabs.FreeCoinsSpr = &scene.GetAssets().GetSprite("ui/coin");
     prefabs.BackgroundRender = &AddSprite(camera.Object(), "background/classic", SortingLayers::Default, -1);
+    prefabs.BackgroundRender->Still = true;
     prefabs.BackgroundRender->Object().Add<BackgroundAlign>(camera, prefabs.ClassicBG->Bounds.Size());
     prefabs.GameBoard = &addBoard(camera, boardSize);
     prefabs.ArrowBlue = &addHintArrow(root, "board/arrow_blue");

@@ -19,6 +19,10 @@ Camera::Camera(SceneObject& object) : Component(object) {
 
 Camera::~Camera() = default;
 
+Renderer& Camera::renderer() const {
+    return *GetScene().GetPlatform().display.GetRenderer();
+}
+
 Int2 Camera::PixelSize() const {
     return Target ? Target->Size() : GetScene().GetPlatform().display.Size();
 }
@@ -45,13 +49,45 @@ void Camera::Render() {
         if (Drawable* drawable = component.AsDrawable()) visible_.push_back({drawable->SortKey(), drawable});
     });
     std::ranges::sort(visible_, {}, &Entry::key);
+    const auto moving =
+        std::ranges::find_if_not(visible_, [](const Entry& entry) { return entry.drawable->Still; });
+    const std::span<const Entry> still(visible_.begin(), moving);
 
     // Shaders get a clock that wraps, on a whole number of turns, before it loses its precision.
-    painter_->Begin(PixelSize(), Background, static_cast<float>(std::fmod(scene.Time.Elapsed, 20 * Pi)));
+    const auto time = static_cast<float>(std::fmod(scene.Time.Elapsed, 20 * Pi));
+    const Int2 size = PixelSize();
+    const bool kept = !still.empty() && paintStill(still, size, time);
+    // The backdrop holds the background colour already.
+    painter_->Begin(size, kept ? Transparent : Background, time);
     painter_->View = view();
-    for (const Entry& entry : visible_) entry.drawable->Paint(*painter_);
-    scene.GetPlatform().display.GetRenderer()->Draw(painter_->List(),
-                                                    Target ? Target->Id() : TextureId::None);
+    if (kept) drawBackdrop(size);
+    for (const Entry& entry : kept ? std::span(moving, visible_.end()) : std::span(visible_))
+        entry.drawable->Paint(*painter_);
+    renderer().Draw(painter_->List(), Target ? Target->Id() : TextureId::None);
+}
+
+bool Camera::paintStill(std::span<const Entry> still, Int2 size, float time) {
+    stillNow_ = !stillNow_;
+    std::unique_ptr<Painter>& painter = stillPainters_[stillNow_];
+    if (!painter) painter = std::make_unique<Painter>(renderer(), GetScene().GetAssets());
+    painter->Begin(size, Background, time);
+    painter->View = view();
+    for (const Entry& entry : still) entry.drawable->Paint(*painter);
+
+    const Painter* before = stillPainters_[!stillNow_].get();
+    if (!before) return false;
+    const DrawList& now = painter->List();
+    const DrawList& then = before->List();
+    return now.Background == then.Background && now.Calls == then.Calls && now.Indices == then.Indices &&
+           now.Vertices == then.Vertices;
+}
+
+void Camera::drawBackdrop(Int2 size) {
+    if (!backdrop_ || backdrop_->Size() != size)
+        backdrop_ = std::make_unique<Texture>(&renderer(), TextureKind::Target, size);
+    // The renderer leaves a target be when it would paint the same picture into it again.
+    renderer().Draw(stillPainters_[stillNow_]->List(), backdrop_->Id());
+    painter_->Quad({*backdrop_}, {}, {{0, 0}, Float2(size)}, {{0, 0}, {1, 1}});
 }
 
 }  // namespace zorvane

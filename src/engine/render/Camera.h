@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -8,6 +10,7 @@
 namespace zorvane {
 
 class Painter;
+class Renderer;
 class Texture;
 
 /// An orthographic view from its object's place, turned as its object is turned.
@@ -41,9 +44,20 @@ private:
     };
 
     Affine view() const;
+    Renderer& renderer() const;
+    /// Paints the still drawables at the back on their own. True when they look as they did the last time.
+    bool paintStill(std::span<const Entry> still, Int2 size, float time);
+    /// Starts the picture with the still drawables, painted into the backdrop only when they have changed.
+    void drawBackdrop(Int2 size);
 
     std::unique_ptr<Painter> painter_;
     std::vector<Entry> visible_;
+    /// The still drawables, painted on their own this time and the last.
+    std::array<std::unique_ptr<Painter>, 2> stillPainters_;
+    bool stillNow_ = false;
+    /// A picture of them, drawn from only while they keep still: painting it more often would cost more
+    /// than it saves.
+    std::unique_ptr<Texture> backdrop_;
 };
 
 }  // namespace zorvane

@@ -18,6 +18,9 @@ public:
 
     SortingLayer Layer = SortingLayer::Default;
     int Order = 0;
+    /// Looks the same from frame to frame, for the most part. A camera keeps the picture of the still
+    /// drawables at the very back and draws them again only when they change.
+    bool Still = false;
 
     void Sort(SortingLayer layer, int order) {
         Layer = layer;

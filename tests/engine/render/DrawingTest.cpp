@@ -134,6 +134,40 @@ TEST_F(Drawing, ACameraDrawsItsOwnLayerUprightIntoATexture) {
                                "GG...."}));
 }
 
+TEST_F(Drawing, StillDrawablesAtTheBackAreKeptAsTheyLookAndFollowTheirChanges) {
+    SpriteRenderer& back = Put(square, {0, 0}, Red);
+    back.Sort(SortingLayer::Default, -1);
+    SpriteRenderer& tiles = Put(notched, {0, 0});
+    tiles.Size = {6, 4};
+    tiles.Fill = SpriteFill::Tiled;
+    Put(square, {1, 1}, Green);
+    // Only the still ones at the very back are kept: this one stays in front of the green.
+    SpriteRenderer& front = Put(square, {2, 1}, Blue);
+    for (SpriteRenderer* still : {&back, &tiles, &front}) still->Still = true;
+
+    const Lines seen{"WWWWWW",
+                     "WGBBW.",
+                     "WGBBWW",
+                     "WRW.W."};
+    // The first time they are painted as they are; the second time they are seen to have kept still.
+    for (int time = 0; time < 2; ++time) EXPECT_EQ(Sketch(), seen);
+    const Picture kept = renderer.ReadPixels(TextureId::None);
+    for (SpriteRenderer* still : {&back, &tiles, &front}) still->Still = false;
+    EXPECT_EQ(Sketch(), seen);
+    EXPECT_EQ(renderer.ReadPixels(TextureId::None).Pixels, kept.Pixels);
+
+    for (SpriteRenderer* still : {&back, &tiles}) still->Still = true;
+    EXPECT_EQ(Sketch(), seen);
+    tiles.Tint = Blue;
+    camera.Background = Green;
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(Sketch(), (Lines{"BBBBBB",
+                                   "BGBBBG",
+                                   "BGBBBB",
+                                   "BRBGBG"}));
+    }
+}
+
 TEST_F(Drawing, ACanvasStaysUprightAndClipsAndTintsWhatIsBelow) {
     camera.Object().Local.Rotation = 180;
     object.Add<Canvas>(Float2(Cells));
@@ -235,6 +269,24 @@ TEST_F(Batching, OnlyAPictureWithItsMipmapsStartsAsADraftAndItGivesWayToTheWhole
         EXPECT_EQ(renderer.LiveTextures(), before + 1);
         EXPECT_FALSE(texture.Complete());
     }
+}
+
+TEST_F(Batching, StillDrawablesReachTheScreenAsOneQuadWhileTheyKeepStill) {
+    SpriteRenderer& tiles = Put(notched, {0, 0});
+    tiles.Size = {6, 4};
+    tiles.Fill = SpriteFill::Tiled;
+    tiles.Still = true;
+    Put(square, {1, 1});
+    constexpr std::size_t direct = 6 * 4 + 4, kept = 4 + 4;
+    const auto screenVertices = [&] {
+        camera.Render();
+        return renderer.LastList().Vertices.size();
+    };
+    EXPECT_EQ(screenVertices(), direct);
+    EXPECT_EQ(screenVertices(), kept);
+    tiles.Tint = Red;
+    EXPECT_EQ(screenVertices(), direct);
+    EXPECT_EQ(screenVertices(), kept);
 }
 
 TEST_F(Batching, SpritesOfOnePageShareADrawCallUntilItsIndicesRunOut) {
