@@ -15,8 +15,9 @@ namespace {
 constexpr std::size_t MaxVerticesPerCall = 65536;
 
 Pixel toPixel(Color color) {
+    // Rounds half away from zero, as lround does; in double the sum is exact, and it needs no library call.
     const auto byte = [](float channel) {
-        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
+        return static_cast<std::uint8_t>(static_cast<double>(Clamp01(channel) * 255) + 0.5);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
