@@ -3,7 +3,9 @@
 #include "app/assembly/Assembly.h"
 #include "app/assembly/effects/Effects.h"
 #include "app/assembly/screens/Screens.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Font.h"
 #include "ops/VeltraApp.h"
 #include "services/core/ServiceDef.h"
 #include "services/core/ServiceEvents.h"
@@ -18,6 +20,14 @@
 #include "view/sound/SoundConfig.h"
 
 namespace zorvane {
+namespace {
+
+/// The game speaks English. The score comes first, then the commonest letters, capitals and signs.
+constexpr std::u32string_view CommonCharacters =
+    U"0123456789etaoinsrhldcumfpgwybvkxjqzETAOINSRHLDCUMFPGWYBVKXJQZ.,!?'-:+%()/&\"#*";
+constexpr std::string_view Typefaces[] = {"title", "text"};
+
+}  // namespace
 
 /// What the locator points to from the very start.
 struct App::Shared {
@@ -55,6 +65,7 @@ App::App(Platform& platform, const Options& options)
     : shared_(std::make_unique<Shared>(platform, options.Seed)),
       scene_(std::make_unique<Scene>(platform, ~options.Seed)) {
     Scene& scene = *scene_;
+    if (options.PrepareGlyphs) scene.GetAssets().Fonts().Prepare(Typefaces, std::u32string(CommonCharacters));
     // Before the game, so that remote values are in force when it first asks for an ad.
     scene.Root().AddChild("VeltraApp").Add<VeltraApp>(options.ConfigPath);
     Game& game = scene.Root().AddChild("Game").Add<Game>();

@@ -21,6 +21,9 @@ public:
         std::string ConfigPath;
         /// Keeps the developer's menu, which a build configured with it always does.
         bool KeepDebugMenu = false;
+        /// Draws the common characters on a thread of their own while the game starts, so that the first
+        /// frame comes sooner.
+        bool PrepareGlyphs = false;
     };
 
     App(Platform& platform, const Options& options);

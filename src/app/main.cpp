@@ -10,7 +10,7 @@
 int main(int argc, char** argv) try {
     using namespace zorvane;
     DesktopPlatform::Options window;
-    App::Options game{.Seed = std::random_device()()};
+    App::Options game{.Seed = std::random_device()(), .PrepareGlyphs = true};
 
     CLI::App command("Zorvane: slide the jellies, fill the rows.", "zorvane");
     command.add_option("--data-dir", window.DataDir, "Where progress and settings are kept")

@@ -27,6 +27,7 @@ public:
     const Sprite& GetSprite(std::string_view name) const;
     const Shader& GetShader(std::string_view name);
     Font& GetFont(std::string_view name);
+    FontLibrary& Fonts() { return *fonts_; }
     DataNode ReadData(std::string_view name) const;
 
     /// Atlas pages are first drawn from a draft of themselves (see `Texture`). This hands over the whole of

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -61,14 +63,25 @@ public:
     static constexpr int MostPages = 4;
 
     FontLibrary(const Files& files, Renderer* renderer);
+    ~FontLibrary();
 
     Font& Get(std::string_view name);
 
+    /// Starts to draw the fields of `characters`, the likeliest first, in the fonts of those names, on a
+    /// thread of their own: the first frames then find most of their glyphs ready.
+    void Prepare(std::span<const std::string_view> names, std::u32string characters);
+    /// Waits until all that `Prepare` asked for is ready. A frame never needs to.
+    void FinishPreparing();
+
 private:
     friend class Font;
+    struct Field;
+    class Preparer;
 
     static constexpr Int2 PageSize{2048, 512};
 
+    std::string pathOf(std::string_view name) const;
+    std::optional<Field> takePrepared(const std::string& path, char32_t code);
     FT_FaceRec_* face(const std::string& path);
     /// Answers with the page and the place on it.
     std::pair<Texture*, Rect> store(Int2 size, std::span<const char> field);
@@ -85,6 +98,7 @@ private:
     Int2 cursor_{0, 0};
     int shelfHeight_ = 0;
     int generation_ = 0;
+    std::unique_ptr<Preparer> preparer_;
 };
 
 }  // namespace zorvane

@@ -118,6 +118,26 @@ TEST_F(GlyphSheet, GlyphsFillPageAfterPageAndNeverOverlap) {
     EXPECT_EQ(font.Rasterised(U'\u4E00').Sheet, firstPage) << "a glyph comes back once the pages are full";
 }
 
+TEST_F(GlyphSheet, GlyphsPreparedAheadAreThoseDrawnWhenNeeded) {
+    FontLibrary prepared(platform.files, &Pages());
+    constexpr std::string_view names[] = {"text", "title"};
+    prepared.Prepare(names, U"a0Q\u4E00 ");
+    prepared.FinishPreparing();
+    FontLibrary plain(platform.files, &Pages());
+    for (const std::string_view name : names) {
+        // Beyond the font's own face, and without ink, is drawn as usual.
+        for (const char32_t code : {U'a', U'0', U'Q', U'\u4E00', U' ', U'b'}) {
+            const Glyph& ahead = prepared.Get(name).Rasterised(code);
+            const Glyph& late = plain.Get(name).Rasterised(code);
+            EXPECT_EQ(ahead.Bounds, late.Bounds) << name << " U+" << std::hex << static_cast<int>(code);
+            EXPECT_EQ(ahead.Uv, late.Uv);
+            EXPECT_EQ(ahead.Advance, late.Advance);
+        }
+    }
+    // A library that goes while it prepares stops the work.
+    FontLibrary(platform.files, &Pages()).Prepare(names, U"abcdefghijklmnopqrstuvwxyz");
+}
+
 TEST_F(GlyphSheet, ATextOnTwoPagesTakesADrawCallForEach) {
     // "a" is on the first page; characters of the fallback go on until one lands on the second.
     Texture* const first = font.Rasterised(U'a').Sheet;
