@@ -18,12 +18,13 @@ void ParticleSystem::Emit(int count) {
 
     Random& chance = GetScene().Chance;
     const auto draw = [&chance](Float2 range) { return chance.Range(range.x, range.y); };
+    const Float2 origin = Object().Position();
     for (count = std::min(count, Style.Capacity - Count()); count > 0; --count) {
         const float heading = Radians(draw(Style.Direction));
         particles_.push_back({
             .sprite = chance.Pick(Style.Sprites),
             .color = Tint,
-            .position = Object().Position() + Style.Area * Float2{draw({-1, 1}), draw({-1, 1})},
+            .position = origin + Style.Area * Float2{draw({-1, 1}), draw({-1, 1})},
             .velocity = Float2(std::cos(heading), std::sin(heading)) * draw(Style.Speed),
             .rotation = Style.Spin == Float2(0) ? 0 : draw({0, 360}),
             .spin = draw(Style.Spin),
