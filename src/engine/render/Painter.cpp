@@ -15,9 +15,11 @@ namespace {
 constexpr std::size_t MaxVerticesPerCall = 65536;
 
 Pixel toPixel(Color color) {
-    // Rounds half away from zero, as lround does; in double the sum is exact, and it needs no library call.
+    // Rounds half away from zero, as lround does, with no library call: the value is never negative, and
+    // in double the sum is exact.
     const auto byte = [](float channel) {
-        return static_cast<std::uint8_t>(static_cast<double>(Clamp01(channel) * 255) + 0.5);
+        const double halfUp = static_cast<double>(Clamp01(channel) * 255) + 0.5;
+        return static_cast<std::uint8_t>(halfUp);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

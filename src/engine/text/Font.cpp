@@ -56,9 +56,8 @@ struct FontLibrary::Field {
 class FontLibrary::Preparer {
 public:
     Preparer(std::vector<std::string> paths, std::u32string characters)
-        : thread_([this, paths = std::move(paths), characters = std::move(characters)](std::stop_token stop) {
-              run(stop, paths, characters);
-          }) {}
+        : thread_([this, paths = std::move(paths), characters = std::move(characters)](
+                      const std::stop_token& stop) { run(stop, paths, characters); }) {}
 
     std::optional<Field> Take(const std::string& path, char32_t code) {
         const std::scoped_lock lock(mutex_);
