@@ -31,11 +31,13 @@ struct BenchGame {
     }
 
     /// Frames that are drawn but not measured, in which pools, glyphs and buffers reach their working size.
+    /// The GL driver has drawn them all before the next measured frame starts.
     void WarmUp(int frames) {
         for (int i = 0; i < frames; ++i) {
             game.Step();
             game.app.Draw();
         }
+        if (gl) gl->Finish();
     }
 
     TempDir dataDir;
