@@ -152,13 +152,24 @@ void Painter::drawSliced(const Brush& brush, const Sprite& sprite, const Affine&
 }
 
 void Painter::drawTiled(const Brush& brush, const Sprite& sprite, const Affine& place, Rect area) {
+    // The tiles of a row share a mesh, so that the brush is looked at once a row rather than once a tile.
+    constexpr int MostTilesPerMesh = 1024;
     const Float2 tile = sprite.Bounds.Size();
     const Int2 tiles(glm::ceil(area.Size() / tile - 1e-3f));
     for (int y = 0; y < tiles.y; ++y) {
         for (int x = 0; x < tiles.x; ++x) {
+            const int inMesh = x % MostTilesPerMesh;
+            if (inMesh == 0) BeginMesh(brush, 4 * std::min(tiles.x - x, MostTilesPerMesh));
             const Float2 corner = area.Min + tile * Float2(x, y);
             const Rect part{corner, glm::min(corner + tile, area.Max)};
-            Quad(brush, place, part, {sprite.Uv.Min, sprite.Uv.At(part.Size() / tile)});
+            const Rect uv{sprite.Uv.Min, sprite.Uv.At(part.Size() / tile)};
+            AddVertex(place * part.Min, uv.Min);
+            AddVertex(place * Float2(part.Max.x, part.Min.y), {uv.Max.x, uv.Min.y});
+            AddVertex(place * Float2(part.Min.x, part.Max.y), {uv.Min.x, uv.Max.y});
+            AddVertex(place * part.Max, uv.Max);
+            const int first = 4 * inMesh;
+            AddTriangle(first, first + 1, first + 2);
+            AddTriangle(first + 1, first + 3, first + 2);
         }
     }
 }
