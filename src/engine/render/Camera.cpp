@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
@@ -9,6 +10,19 @@
 #include "platform/Display.h"
 
 namespace zorvane {
+
+namespace {
+
+static_assert(sizeof(Vertex) == 6 * sizeof(float) + 2 * sizeof(Pixel),
+              "A vertex is its values, with no padding");
+
+/// Alike to the bit, which is all that a picture needs, and far quicker to tell than alike value by value.
+bool sameBits(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0);
+}
+
+}  // namespace
 
 Camera::Camera(SceneObject& object) : Component(object) {
     if (Renderer* renderer = GetScene().GetPlatform().display.GetRenderer()) {
@@ -79,7 +93,7 @@ bool Camera::paintStill(std::span<const Entry> still, Int2 size, float time) {
     const DrawList& now = painter->List();
     const DrawList& then = before->List();
     return now.Background == then.Background && now.Calls == then.Calls && now.Indices == then.Indices &&
-           now.Vertices == then.Vertices;
+           sameBits(now.Vertices, then.Vertices);
 }
 
 void Camera::drawBackdrop(Int2 size) {
