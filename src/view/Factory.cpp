@@ -1,5 +1,7 @@
 #include "view/Factory.h"
 
+#include <typeinfo>
+
 #include "board/cells/Cell.h"
 #include "engine/scene/Scene.h"
 #include "shell/Game.h"
@@ -79,8 +81,11 @@ BaseCellLayer& Factory::GetSprLayer(LayerType type) {
 
 void Factory::ReturnLayer(ICellLayer& layer) {
     if (layer.Type == LayerType::None) return;
-    if (auto* sprite = dynamic_cast<SprLayer*>(&layer)) return pools_->cellLayer.ReturnObject(*sprite);
-    if (auto* number = dynamic_cast<NumberLayer*>(&layer)) return pools_->numberLayer.ReturnObject(*number);
+    // The three kinds have no heirs, so their types tell them apart, and far quicker than casts.
+    const std::type_info& kind = typeid(layer);
+    if (kind == typeid(SprLayer)) return pools_->cellLayer.ReturnObject(static_cast<SprLayer&>(layer));
+    if (kind == typeid(NumberLayer))
+        return pools_->numberLayer.ReturnObject(static_cast<NumberLayer&>(layer));
     pools_->wholeSprLayer.ReturnObject(static_cast<WholeSprLayer&>(layer));
 }
 

@@ -44,7 +44,7 @@ private:
 };
 
 /// One block of a piece that is drawn whole. It fills the cell and takes touches, but shows nothing.
-class WholeSprLayer : public BaseCellLayer {
+class WholeSprLayer final : public BaseCellLayer {
 public:
     using BaseCellLayer::BaseCellLayer;
 };
@@ -52,7 +52,7 @@ public:
 class TextRenderer;
 
 /// A number on a block.
-class NumberLayer : public BaseCellLayer {
+class NumberLayer final : public BaseCellLayer {
 public:
     NumberLayer(SceneObject& object, TextRenderer& label) : BaseCellLayer(object), Label(label) {
         Type = LayerType::Number;

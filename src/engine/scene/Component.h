@@ -7,6 +7,7 @@
 namespace zorvane {
 
 class Drawable;
+class Widget;
 class Scene;
 class SceneObject;
 
@@ -28,7 +29,9 @@ public:
     bool IsEnabled() const { return enabled_; }
     bool IsLive() const { return live_; }
 
+    // Far quicker than a cast, which walks the type's bases and compares their names when it fails.
     virtual Drawable* AsDrawable() { return nullptr; }
+    virtual Widget* AsWidget() { return nullptr; }
 
 protected:
     /// Once, when the object is first active in the tree.

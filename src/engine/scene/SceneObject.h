@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Transform.h"
@@ -56,7 +58,12 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if constexpr (std::is_final_v<T>) {
+                // A type with no heirs is told at once; a cast that fails walks all the bases.
+                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+            } else if (auto* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
         }
         return nullptr;
     }

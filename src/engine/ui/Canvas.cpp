@@ -4,7 +4,6 @@
 
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Text.h"
 #include "platform/Display.h"
 
 namespace zorvane {
@@ -15,7 +14,7 @@ template <class Visit>
 void walk(const SceneObject& object, const UIFrame& parent, Visit& visit) {
     const UIFrame frame = parent.Enter(object);
     for (const auto& component : object.Components()) {
-        auto* widget = dynamic_cast<Widget*>(component.get());
+        Widget* widget = component->AsWidget();
         if (widget && widget->IsLive()) visit(*widget, frame);
     }
     for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling()) {
@@ -49,7 +48,7 @@ Widget* Canvas::WidgetAt(Float2 screen) const {
 void Canvas::Paint(Painter& painter) {
     bool textPass = false;
     auto paint = [&](Widget& widget, const UIFrame& frame) {
-        if (TextOnTop && textPass != (dynamic_cast<Text*>(&widget) != nullptr)) return;
+        if (TextOnTop && textPass != widget.IsText()) return;
         painter.Clip = frame.Clip;
         widget.Paint(painter, frame);
     };

@@ -8,7 +8,7 @@ namespace zorvane {
 /// The whole screen as a surface for widgets, upright however the camera is turned. It draws the objects
 /// below it in tree order, and takes its turn among the sprites by its layer and order. A canvas below
 /// another stands on its own.
-class Canvas : public Drawable {
+class Canvas final : public Drawable {
 public:
     /// Units are scaled so that at least `reference` of them fit the screen each way.
     Canvas(SceneObject& object, Float2 reference) : Drawable(object), reference_(reference) {}

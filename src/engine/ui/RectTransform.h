@@ -41,7 +41,7 @@ struct RectLayout {
 /// Places an object of a canvas; one without it fills its parent. The object's own `Local` transform is
 /// applied on top, about the rectangle's middle, so tweens and clips move interface elements like anything
 /// else.
-class RectTransform : public Component, public RectLayout {
+class RectTransform final : public Component, public RectLayout {
 public:
     RectTransform(SceneObject& object, const RectLayout& layout) : Component(object), RectLayout(layout) {}
 };

@@ -13,6 +13,7 @@ public:
         SetText(text);
     }
 
+    bool IsText() const final { return true; }
     void Paint(Painter& painter, const UIFrame& frame) override {
         TextBlock::Paint(painter, frame.ToScreen, frame.Bounds, Tint * frame.Tint);
     }

@@ -20,7 +20,7 @@ UIFrame UIFrame::Enter(const SceneObject& child) const {
     frame.ToScreen = ToScreen * Affine::Translation(area.Center()) * child.Local.Matrix();
     frame.Bounds = {-area.Size() / 2.0f, area.Size() / 2.0f};
     for (const auto& component : child.Components()) {
-        const auto* widget = dynamic_cast<const Widget*>(component.get());
+        const Widget* widget = component->AsWidget();
         if (widget && widget->IsEnabled()) widget->Affect(frame);
     }
     return frame;

@@ -34,6 +34,10 @@ public:
 
     UIFrame Frame() const { return UIFrame::Of(Object()); }
 
+    Widget* AsWidget() final { return this; }
+    /// Painted in a pass of its own by a canvas that keeps its text on top.
+    virtual bool IsText() const { return false; }
+
     virtual void Affect(UIFrame& /*frame*/) const {}
     virtual void Paint(Painter& /*painter*/, const UIFrame& /*frame*/) {}
 };

@@ -9,7 +9,7 @@ class SpriteRenderer;
 
 /// A layer that draws its own block. When the layer falls its sprite stays behind, and follows when the turn
 /// asks.
-class SprLayer : public BaseCellLayer {
+class SprLayer final : public BaseCellLayer {
 public:
     SprLayer(SceneObject& object, SpriteRenderer& sprRender, BoxCollider& collider)
         : BaseCellLayer(object), SprRender(sprRender), Collider(collider) {}
