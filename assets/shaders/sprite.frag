@@ -1,5 +1,3 @@
 void main() {
-    vec4 texel = texture2D(u_texture, v_uv);
-    texel.rgb = mix(texel.rgb, v_wash.rgb * texel.a, v_wash.a);
-    gl_FragColor = texel * v_color;
+    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
 }

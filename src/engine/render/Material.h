@@ -22,7 +22,8 @@ private:
     mutable ShaderId id_{};
 };
 
-/// How a sprite's pixels reach the picture. Materials without a shader of their own share draw calls.
+/// How a sprite's pixels reach the picture. Materials without a shader of their own share draw calls, the
+/// washed ones among themselves.
 struct Material {
     const Shader* Program = nullptr;
     Float4 Parameters{0};

@@ -53,6 +53,7 @@ struct Polygon {
 Painter::Painter(Renderer& renderer, Assets& assets)
     : renderer_(renderer),
       spriteShader_(assets.GetShader("sprite")),
+      washShader_(assets.GetShader("washed")),
       maskShader_(assets.GetShader("masked")),
       textShader_(assets.GetShader("text")) {
     list_.Vertices.reserve(16384);
@@ -71,7 +72,10 @@ void Painter::Begin(Int2 size, Color background, float time) {
 }
 
 void Painter::BeginMesh(const Brush& brush, int vertexCount) {
-    const Shader& shader = brush.Surface.Program ? *brush.Surface.Program : spriteShader_;
+    // Most sprites are not washed, and in software every step of a shader counts for each of their pixels.
+    const Shader& shader = brush.Surface.Program      ? *brush.Surface.Program
+                           : brush.Surface.Wash.a > 0 ? washShader_
+                                                      : spriteShader_;
     const DrawState state{shader.Id(renderer_), brush.Page.Id(), brush.Surface.Parameters, Clip};
     const auto vertices = static_cast<std::uint32_t>(list_.Vertices.size());
     if (list_.Calls.empty() || list_.Calls.back().State != state ||

@@ -63,6 +63,7 @@ private:
 
     Renderer& renderer_;
     const Shader& spriteShader_;
+    const Shader& washShader_;
     const Shader& maskShader_;
     const Shader& textShader_;
     DrawList list_;
