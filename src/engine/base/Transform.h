@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/common.hpp>
+
 #include "engine/base/Math.h"
 
 namespace zorvane {
@@ -29,6 +31,16 @@ struct Affine {
         return inverse;
     }
 };
+
+/// The smallest upright rectangle around where `place` puts `area`.
+inline Rect BoundsOf(const Affine& place, Rect area) {
+    Rect bounds{place * area.Min, place * area.Min};
+    for (const Float2 corner : {area.Max, Float2(area.Min.x, area.Max.y), Float2(area.Max.x, area.Min.y)}) {
+        bounds.Min = glm::min(bounds.Min, place * corner);
+        bounds.Max = glm::max(bounds.Max, place * corner);
+    }
+    return bounds;
+}
 
 /// A placement within a parent: scaled, then turned anticlockwise by `Rotation` degrees, then moved.
 struct Transform {

@@ -12,9 +12,16 @@ void SpriteRenderer::Paint(Painter& painter) {
         const Affine maskPlace = painter.View * Mask->Object().WorldMatrix();
         return painter.DrawMasked(*Image, place, *Mask->Image, maskPlace, Tint, Surface);
     }
+    painter.Draw(*Image, place, area(), Fill, Tint, Surface);
+}
+
+Rect SpriteRenderer::WorldBounds() const {
+    return Image ? BoundsOf(Object().WorldMatrix(), area()) : Rect{};
+}
+
+Rect SpriteRenderer::area() const {
     const Float2 stretch = Size ? *Size / Image->Bounds.Size() : Float2(1);
-    painter.Draw(*Image, place, {Image->Bounds.Min * stretch, Image->Bounds.Max * stretch}, Fill, Tint,
-                 Surface);
+    return {Image->Bounds.Min * stretch, Image->Bounds.Max * stretch};
 }
 
 }  // namespace zorvane

@@ -31,6 +31,11 @@ public:
     const SpriteMask* Mask = nullptr;
 
     void Paint(Painter& painter) override;
+    /// The smallest upright rectangle in the world around what it draws; empty without a sprite.
+    Rect WorldBounds() const;
+
+private:
+    Rect area() const;
 };
 
 }  // namespace zorvane

@@ -52,11 +52,14 @@ void ChewingGumDisplay::SetAlpha(float alpha) {
 
 void ChewingGumDisplay::onLateUpdate() {
     Float2 lowest = outerGumSprs_.front()->Object().Position();
+    Rect reach = outerGumSprs_.front()->SprRender.WorldBounds();
     for (SprLayer* field : outerGumSprs_) {
         field->Show();
         lowest = glm::min(lowest, field->Object().Position());
+        const Rect bounds = field->SprRender.WorldBounds();
+        reach = {glm::min(reach.Min, bounds.Min), glm::max(reach.Max, bounds.Max)};
     }
-    quad_.Render(lowest);
+    quad_.Render(lowest, reach);
     for (SprLayer* field : outerGumSprs_) field->Hide();
 }
 

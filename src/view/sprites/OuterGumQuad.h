@@ -30,13 +30,16 @@ public:
 
     void SetHalfAlpha() { MeshRender.Tint.a = 0.5f; }
     void SetFullAlpha() { MeshRender.Tint.a = 1; }
-    /// Takes the picture, of a window that begins one unit left of and below `lowest`.
-    void Render(Float2 lowest);
+    /// Takes the picture, of a window that begins one unit left of and below `lowest`, and shows only the
+    /// part of it that `fields`, a rectangle in the world, covers.
+    void Render(Float2 lowest, Rect fields);
 
     void Init() override;
     void OnOutOfPool() override;
 
 private:
+    void showOnly(Rect fields);
+
     std::unique_ptr<Texture> renderTex_;
     Sprite picture_;
 };
