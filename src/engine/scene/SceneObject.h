@@ -57,11 +57,12 @@ public:
 
     template <class T>
     T* Get() const {
-        for (const auto& component : components_) {
+        for (const auto& held : components_) {
+            Component& component = *held;
             if constexpr (std::is_final_v<T>) {
                 // A type with no heirs is told at once; a cast that fails walks all the bases.
-                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
-            } else if (auto* found = dynamic_cast<T*>(component.get())) {
+                if (typeid(component) == typeid(T)) return static_cast<T*>(&component);
+            } else if (auto* found = dynamic_cast<T*>(&component)) {
                 return found;
             }
         }

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "platform/local/DiskFiles.h"
@@ -93,6 +94,13 @@ TEST_F(DiskFilesTest, ADataFolderThatCannotBeMadeOnlyLogsUntilItCan) {
 
     files.Rename("obstacle", "gone");
     EXPECT_TRUE(blocked.Write("save", "1"));
+    EXPECT_EQ(blocked.Read("save"), "1");
+
+    // And one taken away while the game runs is made again.
+    std::filesystem::remove_all(files.DataPath(""));
+    EXPECT_TRUE(files.Write("save", "2"));
+    EXPECT_EQ(files.Read("save"), "2");
+    EXPECT_TRUE(files.WriteTemporary("shot.png", "png"));
 }
 
 TEST_F(DiskFilesTest, WritersOfOneFileNeverMixTheirBytes) {
