@@ -20,6 +20,8 @@ enum class TextureKind {
     Picture,  ///< Premultiplied RGBA; mipmapped when both sides are powers of two (see `MipmapBytes`).
     Alpha,    ///< One byte a pixel, read as alpha; can be updated.
     Target,   ///< RGBA, to be drawn into.
+    /// A target that is shown pixel for pixel on a screen of its size, and so read without filtering.
+    ScreenCopy,
 };
 
 /// The size of the mipmap that follows one of this size.
@@ -61,6 +63,8 @@ struct DrawState {
     TextureId Texture = TextureId::None;  ///< The shader's `u_texture`.
     Float4 Parameters{0};                 ///< The shader's `u_parameters`.
     std::optional<Rect> Clip;             ///< In the target's pixels.
+    /// Replaces what lies beneath instead of being blended over it.
+    bool Opaque = false;
 
     bool operator==(const DrawState&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/assets/Assets.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
@@ -98,10 +99,12 @@ bool Camera::paintStill(std::span<const Entry> still, Int2 size, float time) {
 
 void Camera::drawBackdrop(Int2 size) {
     if (!backdrop_ || backdrop_->Size() != size)
-        backdrop_ = std::make_unique<Texture>(&renderer(), TextureKind::Target, size);
+        backdrop_ = std::make_unique<Texture>(&renderer(), TextureKind::ScreenCopy, size);
     // The renderer leaves a target be when it would paint the same picture into it again.
     renderer().Draw(stillPainters_[stillNow_]->List(), backdrop_->Id());
-    painter_->Quad({*backdrop_}, {}, {{0, 0}, Float2(size)}, {{0, 0}, {1, 1}});
+    // Straight onto the cleared picture, where blending it would change nothing.
+    const Material copy{.Program = &GetScene().GetAssets().GetShader("copy"), .Opaque = true};
+    painter_->Quad({*backdrop_, White, copy}, {}, {{0, 0}, Float2(size)}, {{0, 0}, {1, 1}});
 }
 
 }  // namespace zorvane

@@ -31,6 +31,9 @@ struct Material {
     Color Wash = Transparent;
     /// Adds light instead of covering what is behind.
     bool Additive = false;
+    /// Replaces what is behind, for a picture with nothing behind it: in software, blending costs a read of
+    /// every pixel.
+    bool Opaque = false;
 
     bool operator==(const Material&) const = default;
 };

@@ -76,7 +76,8 @@ void Painter::BeginMesh(const Brush& brush, int vertexCount) {
     const Shader& shader = brush.Surface.Program      ? *brush.Surface.Program
                            : brush.Surface.Wash.a > 0 ? washShader_
                                                       : spriteShader_;
-    const DrawState state{shader.Id(renderer_), brush.Page.Id(), brush.Surface.Parameters, Clip};
+    const DrawState state{shader.Id(renderer_), brush.Page.Id(), brush.Surface.Parameters, Clip,
+                          brush.Surface.Opaque};
     const auto vertices = static_cast<std::uint32_t>(list_.Vertices.size());
     if (list_.Calls.empty() || list_.Calls.back().State != state ||
         vertices + vertexCount - list_.Calls.back().FirstVertex > MaxVerticesPerCall) {

@@ -80,9 +80,16 @@ void clearLevelZero(TextureKind kind, Int2 size) {
         replace(kind, 0, {0, top}, {size.x, std::min(band, size.y - top)}, zeros);
 }
 
-void setSampling(bool mipmapped) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+bool isTarget(TextureKind kind) {
+    return kind == TextureKind::Target || kind == TextureKind::ScreenCopy;
+}
+
+void setSampling(TextureKind kind, bool mipmapped) {
+    // A copy shown pixel for pixel reads each of its pixels at its centre, where filtering changes nothing
+    // but the cost.
+    const GLint filter = kind == TextureKind::ScreenCopy ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
@@ -150,7 +157,7 @@ TextureId GlRenderer::CreateTexture(TextureKind kind, Int2 size, std::span<const
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     const bool mipmapped = isMipmapped(kind, size);
-    setSampling(mipmapped);
+    setSampling(kind, mipmapped);
     const TextureId texture{name};
     Texture& held = textures_[texture] = {kind, size};
 
@@ -158,7 +165,7 @@ TextureId GlRenderer::CreateTexture(TextureKind kind, Int2 size, std::span<const
         defineLevels(kind, size, bytes, read);
     } else {
         define(kind, 0, size, nullptr);
-        if (kind == TextureKind::Target) held.Framebuffer = createFramebuffer(name);
+        if (isTarget(kind)) held.Framebuffer = createFramebuffer(name);
         if (bytes.empty()) {
             clearLevelZero(kind, size);
         } else {
@@ -265,6 +272,14 @@ void GlRenderer::apply(const DrawState& state, float time) {
     shaders_.at(ValueOf(state.Shader) - 1).Use(state.Parameters, time);
     glBindTexture(GL_TEXTURE_2D, ValueOf(textures_.contains(state.Texture) ? state.Texture : white_));
     setClip(state.Clip);
+    if (state.Opaque == blending_) {
+        blending_ = !state.Opaque;
+        if (blending_) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+    }
 }
 
 const GlRenderer::Texture& GlRenderer::source(const DrawState& state) const {

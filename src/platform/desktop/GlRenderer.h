@@ -60,6 +60,7 @@ private:
     std::unordered_map<TextureId, Painted> painted_;
     std::uint64_t lastVersion_ = 0;
     TextureId white_;
+    bool blending_ = true;
 };
 
 }  // namespace zorvane

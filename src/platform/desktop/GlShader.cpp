@@ -53,11 +53,14 @@ void main() {
 
 // Textures are read from one mipmap level, since blending two is softer and, in software, slower. The bias
 // makes that the level just larger than the picture on screen, so that nothing is shrunk and then enlarged.
+// A picture shown pixel for pixel has no levels to choose from, and a software driver copies it faster when
+// it is read plainly.
 constexpr std::string_view FragmentDeclarations = R"(
 uniform sampler2D u_texture;
 uniform vec4 u_parameters;
 uniform float u_time;
 vec4 sampleSharply(sampler2D image, vec2 uv) { return texture2D(image, uv, -0.5); }
+vec4 samplePlainly(sampler2D image, vec2 uv) { return texture2D(image, uv); }
 #define texture2D sampleSharply
 #line 1
 )";

@@ -76,6 +76,15 @@ TEST_F(GlRendererTest, BlendsWithPremultipliedAlpha) {
     EXPECT_THAT(Render().Pixels[0], isNear(128, 40, 127, 255));
 }
 
+TEST_F(GlRendererTest, AnOpaqueCallReplacesWhatIsBeneathAndTheNextOneBlendsAgain) {
+    list.Background = Color::Rgb(0x0000FF);
+    AddQuad(Everywhere, {128, 0, 0, 128}, {.Opaque = true});
+    AddQuad({{-1, -1}, {0, 1}}, {0, 40, 0, 0});
+    const Picture picture = Render();
+    EXPECT_THAT(picture.Pixels[3], isNear(128, 0, 0, 128));
+    EXPECT_THAT(picture.Pixels[0], isNear(128, 40, 0, 128));
+}
+
 TEST_F(GlRendererTest, APictureKeepsItsWayUpThroughATarget) {
     const TextureId picture =
         renderer.CreateTexture(TextureKind::Picture, {1, 3}, bytesOf({Red, Green, Blue}));
@@ -86,6 +95,14 @@ TEST_F(GlRendererTest, APictureKeepsItsWayUpThroughATarget) {
     EXPECT_THAT(sketch(Render(target)), ElementsAre("BB", "GG", "RR"));
     AddQuad(Everywhere, Solid, {.Texture = target});
     EXPECT_THAT(sketch(Render()), ElementsAre("BBBB", "GGGG", "RRRR"));
+
+    // A copy of the screen's size comes back pixel for pixel.
+    const TextureId copy = renderer.CreateTexture(TextureKind::ScreenCopy, {4, 3}, {});
+    AddQuad(Everywhere, Solid, {.Texture = picture});
+    AddQuad({{-1, -1}, {-0.5f, 1}}, Solid);
+    const Picture drawn = Render(copy);
+    AddQuad(Everywhere, Solid, {.Texture = copy, .Opaque = true});
+    EXPECT_EQ(Render().Pixels, drawn.Pixels);
 }
 
 TEST_F(GlRendererTest, UpdatesPartOfAnAlphaTextureWhateverItsWidth) {
