@@ -10,8 +10,11 @@ void OpenScreen(benchmark::State& state, SceneType type) {
     bench.WarmUp(120);
     while (state.KeepRunning()) bench.MeasureFrame();
 }
-BENCHMARK_CAPTURE(OpenScreen, Settings, SceneType::POPUP_SETTING);
-BENCHMARK_CAPTURE(OpenScreen, MainMenu, SceneType::MAIN_MENU);
+// Five minutes of frames: a quicker machine would otherwise run on past a quarter of an hour, when the first
+// banner is shown, and measure a different screen.
+constexpr int ScreenFrames = 5 * 60 * 60;
+BENCHMARK_CAPTURE(OpenScreen, Settings, SceneType::POPUP_SETTING)->Iterations(ScreenFrames);
+BENCHMARK_CAPTURE(OpenScreen, MainMenu, SceneType::MAIN_MENU)->Iterations(ScreenFrames);
 
 /// The frame in which a screen's letters are drawn for the first time.
 void FirstSightOfScreen(benchmark::State& state, SceneType type) {
