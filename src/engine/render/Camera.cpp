@@ -28,6 +28,7 @@ bool sameBits(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
 Camera::Camera(SceneObject& object) : Component(object) {
     if (Renderer* renderer = GetScene().GetPlatform().display.GetRenderer()) {
         painter_ = std::make_unique<Painter>(*renderer, GetScene().GetAssets());
+        backdropCopy_ = {.Program = &GetScene().GetAssets().GetShader("copy"), .Opaque = true};
         visible_.reserve(1024);
     }
 }
@@ -102,9 +103,7 @@ void Camera::drawBackdrop(Int2 size) {
         backdrop_ = std::make_unique<Texture>(&renderer(), TextureKind::ScreenCopy, size);
     // The renderer leaves a target be when it would paint the same picture into it again.
     renderer().Draw(stillPainters_[stillNow_]->List(), backdrop_->Id());
-    // Straight onto the cleared picture, where blending it would change nothing.
-    const Material copy{.Program = &GetScene().GetAssets().GetShader("copy"), .Opaque = true};
-    painter_->Quad({*backdrop_, White, copy}, {}, {{0, 0}, Float2(size)}, {{0, 0}, {1, 1}});
+    painter_->Quad({*backdrop_, White, backdropCopy_}, {}, {{0, 0}, Float2(size)}, {{0, 0}, {1, 1}});
 }
 
 }  // namespace zorvane

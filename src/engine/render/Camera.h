@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zorvane {
@@ -58,6 +59,8 @@ private:
     /// A picture of them, drawn from only while they keep still: painting it more often would cost more
     /// than it saves.
     std::unique_ptr<Texture> backdrop_;
+    /// Straight onto the cleared picture, where blending it would change nothing.
+    Material backdropCopy_;
 };
 
 }  // namespace zorvane

@@ -118,11 +118,19 @@ void Painter::AddGrid(int columns, int rows) {
 
 void Painter::Quad(const Brush& brush, const Affine& place, Rect area, Rect uv, Float2 extra) {
     BeginMesh(brush, 4);
+    addRectangle(place, area, uv, extra);
+}
+
+void Painter::addRectangle(const Affine& place, Rect area, Rect uv, Float2 extra) {
+    // Several may share a mesh, so the corners are counted from where this one starts.
+    const auto first = static_cast<int>(list_.Vertices.size() - list_.Calls.back().FirstVertex);
     AddVertex(place * area.Min, uv.Min, extra);
     AddVertex(place * Float2(area.Max.x, area.Min.y), {uv.Max.x, uv.Min.y}, extra);
     AddVertex(place * Float2(area.Min.x, area.Max.y), {uv.Min.x, uv.Max.y}, extra);
     AddVertex(place * area.Max, uv.Max, extra);
-    AddGrid(2, 2);
+    for (const int corner : {0, 1, 2, 1, 3, 2})
+        list_.Indices.push_back(static_cast<std::uint16_t>(first + corner));
+    list_.Calls.back().IndexCount += 6;
 }
 
 void Painter::Draw(const Sprite& sprite, const Affine& place, Rect area, SpriteFill fill, Color tint,
@@ -163,18 +171,10 @@ void Painter::drawTiled(const Brush& brush, const Sprite& sprite, const Affine& 
     const Int2 tiles(glm::ceil(area.Size() / tile - 1e-3f));
     for (int y = 0; y < tiles.y; ++y) {
         for (int x = 0; x < tiles.x; ++x) {
-            const int inMesh = x % MostTilesPerMesh;
-            if (inMesh == 0) BeginMesh(brush, 4 * std::min(tiles.x - x, MostTilesPerMesh));
+            if (x % MostTilesPerMesh == 0) BeginMesh(brush, 4 * std::min(tiles.x - x, MostTilesPerMesh));
             const Float2 corner = area.Min + tile * Float2(x, y);
             const Rect part{corner, glm::min(corner + tile, area.Max)};
-            const Rect uv{sprite.Uv.Min, sprite.Uv.At(part.Size() / tile)};
-            AddVertex(place * part.Min, uv.Min);
-            AddVertex(place * Float2(part.Max.x, part.Min.y), {uv.Max.x, uv.Min.y});
-            AddVertex(place * Float2(part.Min.x, part.Max.y), {uv.Min.x, uv.Max.y});
-            AddVertex(place * part.Max, uv.Max);
-            const int first = 4 * inMesh;
-            AddTriangle(first, first + 1, first + 2);
-            AddTriangle(first + 1, first + 3, first + 2);
+            addRectangle(place, part, {sprite.Uv.Min, sprite.Uv.At(part.Size() / tile)});
         }
     }
 }

@@ -60,6 +60,8 @@ public:
 private:
     void drawSliced(const Brush& brush, const Sprite& sprite, const Affine& place, Rect area);
     void drawTiled(const Brush& brush, const Sprite& sprite, const Affine& place, Rect area);
+    /// The four corners of `area`, row by row, and the two triangles between them.
+    void addRectangle(const Affine& place, Rect area, Rect uv, Float2 extra = {0, 0});
 
     Renderer& renderer_;
     const Shader& spriteShader_;
