@@ -2,6 +2,9 @@
 
 #include "bench/FrameMeter.h"
 #include "driver/Harness.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Font.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/headless/CountingRenderer.h"
 #include "support/TempDir.h"
@@ -52,8 +55,12 @@ private:
           game{{.Platform = {.DataDir = dataDir.Path(),
                              .Size = size,
                              .Graphics = real ? static_cast<Renderer*>(real) : &renderer},
+                .Game = {.PrepareGlyphs = true},
                 .Prefs = {{"KEY_PRIVACY_POLICY", 1}, {"KEY_COMPLETED_TUTORIAL", 2047}}}},
-          meter(state, real ? nullptr : &renderer) {}
+          meter(state, real ? nullptr : &renderer) {
+        // As in the game, whose common characters are ready long before a player reaches a match.
+        game.app.GetScene().GetAssets().Fonts().FinishPreparing();
+    }
 };
 
 }  // namespace zorvane
