@@ -8,7 +8,9 @@
 namespace zorvane {
 namespace {
 
-// Both are twelve rows high. Sliding z one column to the right drops it into the shaft and clears a row.
+// Both are twelve rows high. Sliding z one column to the right drops it into the shaft. On the classic board
+// that clears one row, then the next as the blocks above fall, then two more. On the other the gum pieces sag
+// into the holes beneath them during the same fall, and four rows go in one frame.
 // clang-format off
 const BoardPicture Classic = {"EEz..ffI",
                               "aBB.ccDD",
@@ -105,7 +107,7 @@ void Turn(benchmark::State& state, const BoardPicture& board, Float2 grip) {
 }
 BENCHMARK_CAPTURE(Turn, Classic, Classic, Grip);
 BENCHMARK_CAPTURE(Turn, ThreeGums, ThreeGums, Grip);
-/// The heaviest turn we can stage.
+/// A rocket, a hammer and three rows in one frame.
 BENCHMARK_CAPTURE(Turn, Heavy, Heavy, Rocket);
 
 /// A whole turn as above, drawn by the real renderer off-screen at a phone's size, each frame waited for
