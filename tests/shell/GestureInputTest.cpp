@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "shell/input/GestureInputManager.h"
 #include "shell/input/gestures/ScaleGesture.h"
+#include "shell/input/gestures/TapGesture.h"
 #include "support/GameTest.h"
 
 namespace zorvane {
@@ -104,6 +105,83 @@ TEST_F(Gestures, TheModeOnlyLetsItsOwnEventsThrough) {
     Locator().GestureMgr->ProcessInputSwipe({1, 0});
     Locator().GestureMgr->ProcessInputScale(2, {0, 0});
     EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(Gestures, TheTapRecogniserSeesTapsAndRaisesNothing) {
+    Events().RequestChangeInputMode.Raise(InputFlag::ALL);
+    const auto tapAndDrag = [this] {
+        heard.clear();
+        Touch(Spot, 0);
+        Touch(Spot, 0, {Spot + Float2(60, 0)});
+        return heard;
+    };
+    const std::vector<std::string> withoutIt = tapAndDrag();
+
+    TapGesture& tap = Locator().GestureMgr->CreateTapGesture();
+    EXPECT_EQ(&Locator().GestureMgr->CreateTapGesture(), &tap);
+    std::vector<Float2> taps;
+    const Subscription seen = tap.OnStateChange.Subscribe([&](GestureRecognizer& gesture) {
+        if (gesture.State() == GestureState::Began) taps.push_back(gesture.Focus());
+    });
+    EXPECT_EQ(tapAndDrag(), withoutIt);
+    EXPECT_THAT(taps, ElementsAre(Spot));
+}
+
+std::vector<Touch> Down(Float2 at) {
+    return {{at, TouchPhase::Began}};
+}
+std::vector<Touch> Move(Float2 to) {
+    return {{to, TouchPhase::Moved}};
+}
+std::vector<Touch> Up(Float2 at) {
+    return {{at, TouchPhase::Ended}};
+}
+
+TEST(TapGesture, TapsWhenTheFingerIsLiftedWithoutStraying) {
+    using Frames = std::vector<std::vector<Touch>>;
+    const Float2 o{100, 100};
+    const struct {
+        const char* why;
+        Frames frames;
+        std::vector<std::string> seen;
+    } cases[] = {
+        {"lifted where it came down", {Down(o), {}, Up(o)}, {"Began 100,100", "Ended 100,100"}},
+        {"strayed as far as it may",
+         {Down(o), Move(o + Float2(6, 8)), Up(o + Float2(6, 8))},
+         {"Began 106,108", "Ended 106,108"}},
+        {"a finger that vanishes is lifted", {Down(o), {}}, {"Began 100,100", "Ended 100,100"}},
+        {"a drag", {Down(o), Move(o + Float2(11, 0)), Up(o + Float2(11, 0))}, {}},
+        {"a drag that comes back", {Down(o), Move(o + Float2(0, 40)), Move(o), Up(o)}, {}},
+        {"lifted far away", {Down(o), Up(o + Float2(30, 0))}, {}},
+        {"a finger that was down already", {Move(o), Up(o)}, {}},
+        {"a second finger", {Down(o), {{o, TouchPhase::Moved}, {o, TouchPhase::Began}}, Up(o)}, {}},
+    };
+    for (const auto& test : cases) {
+        TapGesture gesture(10);
+        std::vector<std::string> seen;
+        const Subscription heard = gesture.OnStateChange.Subscribe([&](GestureRecognizer&) {
+            const char* state = gesture.State() == GestureState::Began ? "Began" : "Ended";
+            seen.push_back(fmt::format("{} {},{}", state, gesture.Focus().x, gesture.Focus().y));
+        });
+        for (const std::vector<Touch>& frame : test.frames) gesture.Feed(frame, 0);
+        EXPECT_EQ(seen, test.seen) << test.why;
+        EXPECT_EQ(gesture.State(), GestureState::Possible) << test.why;
+    }
+}
+
+TEST(TapGesture, ADroppedTouchTapsNoMoreUntilLifted) {
+    TapGesture gesture(10);
+    int taps = 0;
+    const Subscription heard = gesture.OnStateChange.Subscribe([&](GestureRecognizer&) {
+        if (gesture.State() == GestureState::Began) ++taps;
+    });
+    gesture.Feed(Down({0, 0}), 0);
+    gesture.Reset();
+    gesture.Feed(Up({0, 0}), 0);
+    EXPECT_EQ(taps, 0);
+    gesture.Feed(Down({0, 0}), 0);
+    gesture.Feed(Up({0, 0}), 0);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST(ScaleGesture, MeasuresHowFarTwoFingersDrawApart) {

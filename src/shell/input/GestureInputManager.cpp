@@ -9,6 +9,7 @@
 #include "shell/input/gestures/GestureHub.h"
 #include "shell/input/gestures/OneTouchGesture.h"
 #include "shell/input/gestures/ScaleGesture.h"
+#include "shell/input/gestures/TapGesture.h"
 
 namespace zorvane {
 namespace {
@@ -69,6 +70,14 @@ void GestureInputManager::ProcessInputPaint(Float2 position, Float2 direction) {
 
 void GestureInputManager::ProcessInputSwipe(Float2 vector) {
     if (HasAny(mode_, InputFlag::SWIPE)) gameE_.OnInputSwipe.Raise(vector);
+}
+
+TapGesture& GestureInputManager::CreateTapGesture() {
+    if (!tapGesture_) {
+        tapGesture_ = &hub_->Add<TapGesture>(static_cast<float>(distanceCheckTouch_));
+        subscriptions_.Add(tapGesture_->OnStateChange, [](GestureRecognizer&) {});
+    }
+    return *tapGesture_;
 }
 
 void GestureInputManager::onScale(GestureRecognizer& gesture) {

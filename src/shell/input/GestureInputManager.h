@@ -12,6 +12,7 @@ class GestureHub;
 class GestureRecognizer;
 class OneTouchGesture;
 class ScaleGesture;
+class TapGesture;
 
 /// Turns the finger's gestures (pinch, press, hold and drag) into the input events of the bus, as far as
 /// the input mode lets them through. Holding the finger down is always told.
@@ -37,6 +38,8 @@ public:
     void ProcessInputScale(float scale, Float2 focus);
     void ProcessInputPaint(Float2 position, Float2 direction);
     void ProcessInputSwipe(Float2 vector);
+    /// Adds a tap recogniser that sees every touch and does nothing with it; a second call keeps the first.
+    TapGesture& CreateTapGesture();
 
 private:
     void onScale(GestureRecognizer& gesture);
@@ -48,6 +51,7 @@ private:
     GameEvents& gameE_ = *Global::Instance->GameE;
     Camera* gCamera_ = Global::Instance->GCamera;
     Handle<GestureHub> hub_;
+    TapGesture* tapGesture_ = nullptr;
     ScaleGesture* scaleGesture_ = nullptr;
     OneTouchGesture* shortPressGesture_ = nullptr;
     OneTouchGesture* longPressGesture_ = nullptr;

@@ -5,19 +5,13 @@ namespace zorvane {
 void OneTouchGesture::Feed(std::span<const Touch> touches, double now) {
     const Touch* touch = touches.size() == 1 ? &touches.front() : nullptr;
     if (!touch || touch->IsOver()) {
-        if (touch && !ignoring_) focus_ = touch->Position;
+        if (touch && !finger_.IsIgnoring()) focus_ = touch->Position;
         if (IsActive()) enter(GestureState::Ended);
-        tracking_ = ignoring_ = false;
+        finger_.Lift();
         return;
     }
-    if (ignoring_) return;
-    if (!tracking_) {
-        // A finger that was down before this gesture could see it is not one of its own.
-        if (touch->Phase != TouchPhase::Began) return;
-        tracking_ = true;
-        start_ = touch->Position;
-        downAt_ = now;
-    }
+    if (!finger_.IsFollowing()) downAt_ = now;
+    if (!finger_.Follows(*touch)) return;
     const Float2 last = focus_;
     focus_ = touch->Position;
     if (!IsActive()) return tryToBegin(now);
@@ -25,18 +19,13 @@ void OneTouchGesture::Feed(std::span<const Touch> touches, double now) {
 }
 
 void OneTouchGesture::Reset() {
-    ignoring_ = tracking_;
-    tracking_ = false;
+    finger_.Drop();
     drop();
 }
 
 void OneTouchGesture::tryToBegin(double now) {
     const float travel = Length(Travel());
-    if (travel > settings_.Threshold) {
-        ignoring_ = true;
-        tracking_ = false;
-        return;
-    }
+    if (travel > settings_.Threshold) return finger_.Drop();
     if (now - downAt_ >= settings_.MinimumDuration && travel >= settings_.MinimumTravel) {
         enter(GestureState::Began);
     }

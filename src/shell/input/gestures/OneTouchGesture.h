@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "shell/input/gestures/FollowedFinger.h"
 #include "shell/input/gestures/GestureRecognizer.h"
 
 namespace zorvane {
@@ -24,16 +25,14 @@ public:
     void Reset() override;
 
     /// From where the finger came down to where it is.
-    Float2 Travel() const { return focus_ - start_; }
+    Float2 Travel() const { return focus_ - finger_.Start(); }
 
 private:
     void tryToBegin(double now);
 
     Settings settings_;
-    Float2 start_{0, 0};
+    FollowedFinger finger_;
     double downAt_ = 0;
-    bool tracking_ = false;
-    bool ignoring_ = false;
 };
 
 }  // namespace zorvane
