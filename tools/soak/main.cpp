@@ -24,8 +24,8 @@ struct Settings {
 
 void printTally(const Soak::Tally& tally, double seconds) {
     fmt::print(
-        "{} turns ({} moves, {} turns of play, {} new matches, {} restarts, {} of them during a turn), "
-        "{} frames in {:.1f} s: {:.0f} turns a second\n",
+        "{} steps ({} moves, {} turns of play, {} new matches, {} restarts, {} of them during a turn), "
+        "{} frames in {:.1f} s: {:.0f} steps a second\n",
         tally.Turns, tally.Moves, tally.MatchTurns, tally.Matches, tally.Restarts, tally.QuitsDuringTurns,
         tally.Frames, seconds, tally.Turns / std::max(seconds, 1e-3));
     for (const auto& [line, count] : tally.Errors) fmt::print("  logged {} times: {}\n", count, line);
@@ -89,7 +89,9 @@ int main(int argc, char** argv) {
     command.add_option("--seeds", settings.Seeds, "How many runs, one a seed from the first on")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
-    command.add_option("--turns", settings.Turns, "Turns in each run")
+    command
+        .add_option("--turns", settings.Turns,
+                    "Steps in each run, each one careless action; only some of them are turns of play")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
     command
