@@ -45,7 +45,7 @@ int soak(const Settings& settings) {
         fmt::print("seed {}: ", seed);
         printTally(soak.Counts(), spent.count());
         if (failure) {
-            fmt::print("FAILED at seed {}, turn {}: {}\nTo repeat it: zorvane-soak --seed {} --turns {}\n",
+            fmt::print("FAILED at seed {}, step {}: {}\nTo repeat it: zorvane-soak --seed {} --turns {}\n",
                        failure->Seed, failure->Turn, failure->What, failure->Seed, failure->Turn + 1);
             return 1;
         }
