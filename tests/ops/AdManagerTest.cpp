@@ -245,6 +245,44 @@ TEST_F(AdManagerTest, NewPaddingsRecreateAndMoveTheBanner) {
     }
 }
 
+TEST_F(AdManagerTest, ABannerThatWaitedForTheAdServiceStaysRequestedUntilItsFirstAnswer) {
+    const struct {
+        bool early;
+        Kind answer;
+        const char* warning;
+        std::size_t views;
+    } cases[] = {{true, Kind::Loaded, "Banner ad has been already requested!", 1},
+                 {true, Kind::FailedToLoad, "Banner ad has been already requested!", 1},
+                 {false, Kind::Loaded, "Banner ad has been already created!", 2}};
+    for (const auto& [early, answer, warning, views] : cases) {
+        provider.made.clear();
+        options.Instead.ads = &provider;
+        Boot();
+        if (!early) Step(3);
+        int refreshes = 0;
+        const Subscription refreshed =
+            Root().GetAdEvents()->evtBannerAdRefresh.Subscribe([&](auto&) { ++refreshes; });
+        BannerAd& banner = ads().Banner();
+        banner.RequestBanner();
+        Step();
+        ASSERT_EQ(provider.made.size(), 1u);
+        log.Clear();
+        banner.RequestBanner();
+        EXPECT_EQ(log.Count("Banner ad has been already"), 1);
+        EXPECT_TRUE(log.Has(warning)) << warning;
+        banner.RefreshBannerConfigs("new", {0, 0}, false);
+        ASSERT_EQ(provider.made.size(), views);
+        EXPECT_EQ(latest().Unit, early ? "local-banner" : "new");
+
+        raise(answer);
+        EXPECT_EQ(banner.IsBannerAdActive(), answer == Kind::Loaded);
+        EXPECT_FALSE(latest().Hidden);
+        EXPECT_EQ(refreshes, answer == Kind::Loaded ? 1 : 0);
+        banner.RefreshBannerConfigs("newer", {0, 0}, false);
+        EXPECT_EQ(provider.made.size(), views + 1) << "the answer ends the request";
+    }
+}
+
 TEST_F(AdManagerTest, TheBannerShowsOnlyWhileNothingHidesIt) {
     Set("Ad", "ios_hide_banner_ad_when_app_low_perf", "true");
     Set("General", "enable_fps_counter", "false");

@@ -63,6 +63,34 @@ TEST_F(RemoteConfigsTest, OneLoopRetriesAfterAWaitThatSuitsTheFailure) {
     }
 }
 
+TEST_F(RemoteConfigsTest, AWaitOfNoLengthIsRefusedOnceAndTheUsualWaitTakesItsPlace) {
+    const struct {
+        const char* key;
+        const char* value;
+        int wait;
+        bool refused;
+    } cases[] = {
+        // Failures first: once a fetch has succeeded, its values stay good until the cache expires.
+        {"duration_retry_next_fetch", "0", 300, true},  {"duration_retry_next_fetch", "-1", 300, true},
+        {"duration_retry_next_fetch", "45", 45, false}, {"duration_cache_expired", "0", 43200, true},
+        {"duration_cache_expired", "-5", 43200, true},  {"duration_cache_expired", "60", 60, false}};
+    const std::string shipped = config;
+    for (const auto& [key, value, wait, refused] : cases) {
+        config = shipped;
+        Set("RemoteConfigs", key, value);
+        const bool afterFailure = std::string_view(key) == "duration_retry_next_fetch";
+        server.Answer("/values", {afterFailure ? 500 : 200, "{}"});
+        Boot();
+        const auto waiting = afterFailure ? "next fetch time" : "cached expired";
+        ASSERT_TRUE(UntilLogged(fmt::format("Waiting for {}: {}s", waiting, wait))) << key << " = " << value;
+        Step(10);
+        EXPECT_EQ(fetches(), 1) << key << " = " << value;
+        EXPECT_EQ(log.Count(fmt::format("{} must be more than 0 seconds, not {};", key, value)),
+                  refused ? 1 : 0)
+            << key << " = " << value;
+    }
+}
+
 TEST_F(RemoteConfigsTest, TheFirstFetchCanBeLeftToTheGame) {
     Set("RemoteConfigs", "auto_run_first_fetch", "false");
     Boot();

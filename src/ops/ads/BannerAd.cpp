@@ -26,13 +26,15 @@ BannerAd::BannerAd(const AdSettings& settings, AdContext& context)
 }
 
 void BannerAd::RequestBanner() {
+    if (isRequestPending_) return Log::Warning("Banner ad has been already requested!");
     if (view_) return Log::Warning("Banner ad has been already created!");
+    if (loaded_) return Log::Warning("Banner ad has been already loaded!");
     startCreating();
 }
 
 void BannerAd::startCreating() {
-    if (creation_.IsRunning()) return Log::Warning("Banner ad has been already requested!");
-    creation_ = context_.Service.StartRoutine(createBanner());
+    if (isRequestPending_) return Log::Warning("Banner ad has been already requested!");
+    isRequestPending_ = context_.Service.StartRoutine(createBanner()).IsRunning();
 }
 
 Routine BannerAd::createBanner() {
@@ -88,8 +90,12 @@ void BannerAd::createBannerView() {
 
 void BannerAd::onEvent(const AdEvent& event) {
     switch (event.What) {
-        case AdEvent::Kind::Loaded: loaded_ = shouldUpdateNetworkName_ = true; break;
+        case AdEvent::Kind::Loaded:
+            isRequestPending_ = false;
+            loaded_ = shouldUpdateNetworkName_ = true;
+            break;
         case AdEvent::Kind::FailedToLoad:
+            isRequestPending_ = false;
             loaded_ = false;
             context_.Listener.OnBannerAdFailedToLoad({bannerAdId_});
             break;
@@ -150,6 +156,7 @@ void BannerAd::RefreshBannerConfigs(std::string id, Int2 padding, bool /*useAdap
     padding_ = padding;
     if (!view_) return;
     Log::Info("Banner ad configs are updated! Let re-create banner ad!");
+    loaded_ = false;
     startCreating();
     OnBannerDidUpdateConfigs.Raise();
 }

@@ -58,7 +58,9 @@ private:
     Int2 padding_{0, 0};
     Float2 positionInPixels_{0, 0};
 
-    RoutineHandle creation_;
+    /// From a request whose creation had to wait for the ad service until the banner's first answer, loaded
+    /// or failed. A creation that goes through at once leaves nothing pending.
+    bool isRequestPending_ = false;
     std::unique_ptr<BannerView> view_;
     bool loaded_ = false;
     std::string networkName_;

@@ -5,6 +5,24 @@
 #include "platform/Preferences.h"
 
 namespace zorvane {
+namespace {
+
+int positiveDuration(std::string_view key, int seconds, int fallback) {
+    if (seconds > 0) return seconds;
+    Log::Warning("[RemoteConfigs] {} must be more than 0 seconds, not {}; {}s is used instead", key, seconds,
+                 fallback);
+    return fallback;
+}
+
+}  // namespace
+
+RemoteConfigsManager::RemoteConfigsManager(int durationCacheExpired, int durationRetryNextFetch,
+                                           IMainAppService& service)
+    : durationCacheExpired_(
+          positiveDuration("duration_cache_expired", durationCacheExpired, DEFAULT_DURATION_CACHE_EXPIRED)),
+      durationRetryNextFetch_(positiveDuration("duration_retry_next_fetch", durationRetryNextFetch,
+                                               DEFAULT_DURATION_RETRY_NEXT_FETCH)),
+      service_(service) {}
 
 bool RemoteConfigsManager::IsRemoteConfigsExisted() const {
     return host_.preferences.GetInt(KEY_REMOTE_CONFIGS_EXISTED) > 0;

@@ -14,11 +14,12 @@ class RemoteConfigsManager {
 public:
     static constexpr int DURATION_THROTTLED_WAIT = 1800;
     static constexpr std::string_view KEY_REMOTE_CONFIGS_EXISTED = "REMOTE_CONFIGS_EXISTED";
+    /// What a wait of no length or less in the settings becomes: the loop would otherwise ask again every
+    /// few frames.
+    static constexpr int DEFAULT_DURATION_CACHE_EXPIRED = 43200;
+    static constexpr int DEFAULT_DURATION_RETRY_NEXT_FETCH = 300;
 
-    RemoteConfigsManager(int durationCacheExpired, int durationRetryNextFetch, IMainAppService& service)
-        : durationCacheExpired_(durationCacheExpired),
-          durationRetryNextFetch_(durationRetryNextFetch),
-          service_(service) {}
+    RemoteConfigsManager(int durationCacheExpired, int durationRetryNextFetch, IMainAppService& service);
 
     bool IsInitialized() const { return isInitialized_; }
     /// A fetch has succeeded on this install.
