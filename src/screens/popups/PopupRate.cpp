@@ -28,7 +28,8 @@ void PopupRate::OnStarClick(int rating) {
             onStarGrown(i, rating);
         });
     }
-    if (AnalyticsManager* analytics = VeltraApp::Instance->GetAnalyticsManager()) {
+    if (AnalyticsManager* analytics =
+            VeltraApp::Instance ? VeltraApp::Instance->GetAnalyticsManager() : nullptr) {
         analytics->TrackEventWithParameters("RATING", {{"rate", rating}});
     }
 }

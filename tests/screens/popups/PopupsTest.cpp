@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "ops/VeltraApp.h"
 #include "platform/Preferences.h"
 #include "screens/ScreenTest.h"
 #include "screens/popups/PopupFeedback.h"
@@ -12,7 +13,21 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;
-using Popups = ScreenTest;
+
+class Popups : public ScreenTest {
+protected:
+    static constexpr std::string_view Address = "ann@example.org";
+    static constexpr std::string_view LongMessage = "The gum pieces sag too slowly for my taste, please.";
+
+    /// Fills in the open feedback form and sends it.
+    void SendFeedback(std::string_view message) {
+        Tap({"Email"});
+        game->Type(Address);
+        Tap({"Message"});
+        game->Type(message);
+        Tap({"SEND"});
+    }
+};
 
 TEST_F(Popups, ConsentIsAskedAtEveryStartUntilItIsAccepted) {
     Locator().Prefs->DeleteKey("KEY_PRIVACY_POLICY");
@@ -182,6 +197,17 @@ TEST_F(Popups, FeedbackNeedsAnAddressAndMoreThanFortyUnits) {
     Tap({"FEEDBACK"});
     EXPECT_TRUE(Shows("ann@example.org"));
     EXPECT_FALSE(Shows(message + "!"));
+}
+
+TEST_F(Popups, RatingAndFeedbackGoOnWithoutTheOperationsLibrary) {
+    game->app.GetScene().Root().Find("VeltraApp")->Destroy();
+    game->Step();
+    ASSERT_EQ(VeltraApp::Instance, nullptr);
+    Ui().PushScene(POPUP_RATE);
+    Tap({"Star2"});
+    EXPECT_THAT(Stack(), ElementsAre(ACTION, POPUP_FEEDBACK));
+    SendFeedback(LongMessage);
+    EXPECT_TRUE(Shows("Your feedback can't be sent!"));
 }
 
 TEST(EmailAddress, IsALocalPartAndANamedOrNumberedDomain) {
