@@ -3,6 +3,7 @@
 #include "platform/Preferences.h"
 #include "screens/ScreenTest.h"
 #include "screens/popups/PopupFeedback.h"
+#include "screens/popups/PopupRate.h"
 #include "screens/widgets/ToggleSlide.h"
 #include "shell/save/SaveGameManager.h"
 
@@ -12,6 +13,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 class Popups : public ScreenTest {
@@ -175,6 +177,33 @@ TEST_F(Popups, APoorRatingLeadsToFeedbackAndAGoodOneToTheStore) {
     Tap({"Star4"});
     EXPECT_THAT(Stack(), ElementsAre(ACTION));
     EXPECT_THAT(Sent(OutboxKind::Link), ElementsAre(EndsWith("/pages/store.html")));
+}
+
+TEST_F(Popups, ClosingTheRateWhileItsStarsGrowCancelsTheRating) {
+    const struct {
+        const char* how;
+        std::function<void()> close;
+    } closes[] = {{"close button", [this] { game->Tap("Close"); }}, {"back key", [this] { game->Back(); }}};
+    for (const auto& [how, close] : closes) {
+        for (const char* star : {"Star2", "Star5"}) {
+            Ui().PushScene(POPUP_RATE);
+            game->Tap(star);
+            close();
+            game->Wait(0.5f);
+            EXPECT_THAT(Stack(), ElementsAre(ACTION)) << how << ' ' << star;
+            EXPECT_THAT(Sent(OutboxKind::Link), IsEmpty()) << how << ' ' << star;
+        }
+    }
+    EXPECT_FALSE(log.Has("[FEEDBACK] rate"));
+
+    Ui().PushScene(POPUP_RATE);
+    for (int star = 1; star <= PopupRate::StarCount; ++star) {
+        const SceneObject& button = *Ui()[POPUP_RATE].Object().Find("Star" + std::to_string(star));
+        EXPECT_EQ(button.Find("ui/star")->Local.Scale, Float2(0, 0)) << star;
+    }
+    Tap({"Star1"});
+    EXPECT_THAT(Stack(), ElementsAre(ACTION, POPUP_FEEDBACK));
+    EXPECT_TRUE(log.Has("[FEEDBACK] rate = 1"));
 }
 
 TEST_F(Popups, FeedbackNeedsAnAddressAndMoreThanFortyUnits) {
