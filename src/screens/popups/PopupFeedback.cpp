@@ -68,9 +68,10 @@ bool isDomain(Characters text) {
     return isName || isNumber;
 }
 
-/// None where the operations library did not start.
+/// None where the operations library did not start, or has no address to send feedback to.
 FeedbackManager* feedbackSender() {
-    return VeltraApp::Instance ? VeltraApp::Instance->GetFeedbackManager() : nullptr;
+    FeedbackManager* sender = VeltraApp::Instance ? VeltraApp::Instance->GetFeedbackManager() : nullptr;
+    return sender && sender->CanSend() ? sender : nullptr;
 }
 
 std::ptrdiff_t utf16Length(std::string_view text) {

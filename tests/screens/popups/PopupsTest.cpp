@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "engine/ui/Text.h"
 #include "ops/VeltraApp.h"
+#include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "screens/ScreenTest.h"
 #include "screens/popups/PopupFeedback.h"
@@ -20,6 +23,16 @@ class Popups : public ScreenTest {
 protected:
     static constexpr std::string_view Address = "ann@example.org";
     static constexpr std::string_view LongMessage = "The gum pieces sag too slowly for my taste, please.";
+
+    /// Starts again with the shipped settings, and an address that takes feedback.
+    void GiveFeedbackAnAddress() {
+        std::string config = Locator().Host->files.ReadAsset("app_configs.ini");
+        const std::string_view key = "[Feedback]\napi_endpoint =";
+        config.insert(config.find(key) + key.size(), " https://feedback.example/zorvane");
+        std::ofstream(dataDir.Path("feedback.ini")) << config;
+        options.Game.ConfigPath = dataDir.Path("feedback.ini");
+        Start();
+    }
 
     /// Fills in the open feedback form and sends it.
     void SendFeedback(std::string_view message) {
@@ -207,6 +220,7 @@ TEST_F(Popups, ClosingTheRateWhileItsStarsGrowCancelsTheRating) {
 }
 
 TEST_F(Popups, FeedbackNeedsAnAddressAndMoreThanFortyUnits) {
+    GiveFeedbackAnAddress();
     Tap({"Settings", "FEEDBACK", "SEND"});
     EXPECT_TRUE(Shows("Please input a valid email."));
     Tap({"OK", "Email"});
@@ -226,6 +240,18 @@ TEST_F(Popups, FeedbackNeedsAnAddressAndMoreThanFortyUnits) {
     Tap({"FEEDBACK"});
     EXPECT_TRUE(Shows("ann@example.org"));
     EXPECT_FALSE(Shows(message + "!"));
+}
+
+TEST_F(Popups, WithoutAnAddressFeedbackCannotBeSentAndKeepsItsText) {
+    Tap({"Settings", "FEEDBACK"});
+    SendFeedback(LongMessage);
+    EXPECT_TRUE(Shows("Your feedback can't be sent!"));
+    Tap({"OK"});
+    EXPECT_THAT(Stack(), ElementsAre(ACTION, POPUP_SETTING, POPUP_FEEDBACK));
+    EXPECT_TRUE(Shows(LongMessage));
+    EXPECT_EQ(Locator().Prefs->GetString("PENDING_FEEDBACK"), "");
+    Start();
+    EXPECT_THAT(Sent(OutboxKind::Http), IsEmpty());
 }
 
 TEST_F(Popups, RatingAndFeedbackGoOnWithoutTheOperationsLibrary) {
