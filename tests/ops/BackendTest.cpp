@@ -200,5 +200,25 @@ TEST_F(FeedbackTest, TheEndOfAnOlderSendLeavesANewerTextAlone) {
     }
 }
 
+TEST_F(FeedbackTest, WithoutAnAddressNothingIsSentOrStoredAndAnOlderTextWaits) {
+    constexpr std::string_view older = R"({"feedback":"from an earlier run"})";
+    Set("Feedback", "api_endpoint", "");
+    Boot({}, [&](Preferences& prefs) { prefs.SetString("PENDING_FEEDBACK", older); });
+    FeedbackManager& sender = *Root().GetFeedbackManager();
+    EXPECT_FALSE(sender.CanSend());
+    sender.PostFeedback("me@example.org", "hello", 2, "1.1.2");
+    Wait(1);
+    EXPECT_TRUE(log.Has("A stored feedback waits for a feedback address"));
+    EXPECT_EQ(pending(), older);
+    EXPECT_THAT(Sent(OutboxKind::Http), testing::IsEmpty());
+
+    Set("Feedback", "api_endpoint", server.Url("/feedback"));
+    server.Answer("/feedback", {200});
+    Boot();
+    ASSERT_TRUE(UntilLogged("Send feedback finished!"));
+    EXPECT_EQ(received().at(0).Body, older);
+    EXPECT_EQ(pending(), "");
+}
+
 }  // namespace
 }  // namespace zorvane

@@ -20,12 +20,17 @@ FeedbackManager::FeedbackManager(std::string endPoint, IMainAppService& service)
     : feedbackEndPoint_(std::move(endPoint)), service_(service) {
     std::string pending = pendingFeedback();
     if (pending.empty()) return;
+    if (!CanSend()) {
+        Log::Info("A stored feedback waits for a feedback address");
+        return;
+    }
     Log::Info("Sending pending feedback...");
     service_.StartRoutine(sendFeedback(std::move(pending)));
 }
 
 void FeedbackManager::PostFeedback(std::string_view email, std::string_view message, int rating,
                                    std::string_view version) {
+    if (!CanSend()) return Log::Warning("Feedback has no address to go to, and is not sent");
     using Json = nlohmann::ordered_json;
     const DeviceFacts& facts = host_.device.Facts();
     const Json request{

@@ -68,6 +68,12 @@ bool isDomain(Characters text) {
     return isName || isNumber;
 }
 
+/// None where the operations library did not start, or has no address to send feedback to.
+FeedbackManager* feedbackSender() {
+    FeedbackManager* sender = VeltraApp::Instance ? VeltraApp::Instance->GetFeedbackManager() : nullptr;
+    return sender && sender->CanSend() ? sender : nullptr;
+}
+
 std::ptrdiff_t utf16Length(std::string_view text) {
     const std::u32string codes = DecodeUtf8(text);
     return std::ssize(codes) + std::ranges::count_if(codes, [](char32_t code) { return code > 0xFFFF; });
@@ -99,7 +105,7 @@ void PopupFeedback::OnButtonOK() {
     if (!IsValidEmail(email)) return uiMgr_.PushScene(SceneTemplate::FeedBackEmailError);
     if (utf16Length(message) <= tooShort) return uiMgr_.PushScene(SceneTemplate::FeedBackMsgError);
 
-    FeedbackManager* sender = VeltraApp::Instance->GetFeedbackManager();
+    FeedbackManager* sender = feedbackSender();
     if (!sender) return uiMgr_.PushScene(SceneTemplate::FeedBackFail);
 
     sender->PostFeedback(email, message, rate_, GameVersion::versionString);

@@ -13,6 +13,15 @@ namespace zorvane {
 
 void PopupRate::Show(const SceneInfo& info) {
     SceneBase::Show(info);
+    clear();
+}
+
+void PopupRate::Close() {
+    SceneBase::Close();
+    clear();
+}
+
+void PopupRate::clear() {
     for (SceneObject* star : stars_) {
         star->KillTweens();
         star->Local.Scale = {0, 0};
@@ -28,7 +37,8 @@ void PopupRate::OnStarClick(int rating) {
             onStarGrown(i, rating);
         });
     }
-    if (AnalyticsManager* analytics = VeltraApp::Instance->GetAnalyticsManager()) {
+    if (AnalyticsManager* analytics =
+            VeltraApp::Instance ? VeltraApp::Instance->GetAnalyticsManager() : nullptr) {
         analytics->TrackEventWithParameters("RATING", {{"rate", rating}});
     }
 }

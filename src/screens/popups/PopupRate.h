@@ -19,10 +19,13 @@ public:
         : SceneBase(object), stars_(stars), links_(std::move(links)) {}
 
     void Show(const SceneInfo& info) override;
+    /// A rating still growing goes with it: its result never comes.
+    void Close() override;
     /// From 1 to 5.
     void OnStarClick(int rating);
 
 private:
+    void clear();
     void onStarGrown(int star, int rating);
     void conclude(int rating);
 

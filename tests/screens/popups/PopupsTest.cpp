@@ -1,7 +1,12 @@
+#include <fstream>
+
 #include "engine/ui/Text.h"
+#include "ops/VeltraApp.h"
+#include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "screens/ScreenTest.h"
 #include "screens/popups/PopupFeedback.h"
+#include "screens/popups/PopupRate.h"
 #include "screens/widgets/ToggleSlide.h"
 #include "shell/save/SaveGameManager.h"
 
@@ -11,8 +16,33 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
 using testing::StartsWith;
-using Popups = ScreenTest;
+
+class Popups : public ScreenTest {
+protected:
+    static constexpr std::string_view Address = "ann@example.org";
+    static constexpr std::string_view LongMessage = "The gum pieces sag too slowly for my taste, please.";
+
+    /// Starts again with the shipped settings, and an address that takes feedback.
+    void GiveFeedbackAnAddress() {
+        std::string config = Locator().Host->files.ReadAsset("app_configs.ini");
+        const std::string_view key = "[Feedback]\napi_endpoint =";
+        config.insert(config.find(key) + key.size(), " https://feedback.example/zorvane");
+        std::ofstream(dataDir.Path("feedback.ini")) << config;
+        options.Game.ConfigPath = dataDir.Path("feedback.ini");
+        Start();
+    }
+
+    /// Fills in the open feedback form and sends it.
+    void SendFeedback(std::string_view message) {
+        Tap({"Email"});
+        game->Type(Address);
+        Tap({"Message"});
+        game->Type(message);
+        Tap({"SEND"});
+    }
+};
 
 TEST_F(Popups, ConsentIsAskedAtEveryStartUntilItIsAccepted) {
     Locator().Prefs->DeleteKey("KEY_PRIVACY_POLICY");
@@ -162,7 +192,35 @@ TEST_F(Popups, APoorRatingLeadsToFeedbackAndAGoodOneToTheStore) {
     EXPECT_THAT(Sent(OutboxKind::Link), ElementsAre(EndsWith("/pages/store.html")));
 }
 
+TEST_F(Popups, ClosingTheRateWhileItsStarsGrowCancelsTheRating) {
+    const struct {
+        const char* how;
+        std::function<void()> close;
+    } closes[] = {{"close button", [this] { game->Tap("Close"); }}, {"back key", [this] { game->Back(); }}};
+    for (const auto& [how, close] : closes) {
+        for (const char* star : {"Star2", "Star5"}) {
+            Ui().PushScene(POPUP_RATE);
+            game->Tap(star);
+            close();
+            game->Wait(0.5f);
+            EXPECT_THAT(Stack(), ElementsAre(ACTION)) << how << ' ' << star;
+            EXPECT_THAT(Sent(OutboxKind::Link), IsEmpty()) << how << ' ' << star;
+        }
+    }
+    EXPECT_FALSE(log.Has("[FEEDBACK] rate"));
+
+    Ui().PushScene(POPUP_RATE);
+    for (int star = 1; star <= PopupRate::StarCount; ++star) {
+        const SceneObject& button = *Ui()[POPUP_RATE].Object().Find("Star" + std::to_string(star));
+        EXPECT_EQ(button.Find("ui/star")->Local.Scale, Float2(0, 0)) << star;
+    }
+    Tap({"Star1"});
+    EXPECT_THAT(Stack(), ElementsAre(ACTION, POPUP_FEEDBACK));
+    EXPECT_TRUE(log.Has("[FEEDBACK] rate = 1"));
+}
+
 TEST_F(Popups, FeedbackNeedsAnAddressAndMoreThanFortyUnits) {
+    GiveFeedbackAnAddress();
     Tap({"Settings", "FEEDBACK", "SEND"});
     EXPECT_TRUE(Shows("Please input a valid email."));
     Tap({"OK", "Email"});
@@ -182,6 +240,29 @@ TEST_F(Popups, FeedbackNeedsAnAddressAndMoreThanFortyUnits) {
     Tap({"FEEDBACK"});
     EXPECT_TRUE(Shows("ann@example.org"));
     EXPECT_FALSE(Shows(message + "!"));
+}
+
+TEST_F(Popups, WithoutAnAddressFeedbackCannotBeSentAndKeepsItsText) {
+    Tap({"Settings", "FEEDBACK"});
+    SendFeedback(LongMessage);
+    EXPECT_TRUE(Shows("Your feedback can't be sent!"));
+    Tap({"OK"});
+    EXPECT_THAT(Stack(), ElementsAre(ACTION, POPUP_SETTING, POPUP_FEEDBACK));
+    EXPECT_TRUE(Shows(LongMessage));
+    EXPECT_EQ(Locator().Prefs->GetString("PENDING_FEEDBACK"), "");
+    Start();
+    EXPECT_THAT(Sent(OutboxKind::Http), IsEmpty());
+}
+
+TEST_F(Popups, RatingAndFeedbackGoOnWithoutTheOperationsLibrary) {
+    game->app.GetScene().Root().Find("VeltraApp")->Destroy();
+    game->Step();
+    ASSERT_EQ(VeltraApp::Instance, nullptr);
+    Ui().PushScene(POPUP_RATE);
+    Tap({"Star2"});
+    EXPECT_THAT(Stack(), ElementsAre(ACTION, POPUP_FEEDBACK));
+    SendFeedback(LongMessage);
+    EXPECT_TRUE(Shows("Your feedback can't be sent!"));
 }
 
 TEST(EmailAddress, IsALocalPartAndANamedOrNumberedDomain) {
