@@ -1,6 +1,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "support/MatchTest.h"
+#include "view/Factory.h"
 #include "view/sprites/SprLayer.h"
+#include "view/themes/ThemeData.h"
+#include "view/themes/ThemeManager.h"
 
 namespace zorvane {
 namespace {
@@ -45,6 +48,57 @@ TEST_F(Cells, BlocksAreNumberedBreadthFirstAndWearTheirNeighbours) {
                 ElementsAre(Int2(4, 0), Int2(5, 0), Int2(4, 1), Int2(5, 1)));
     EXPECT_NE(pieces['a']->WholeDisplay(), nullptr);
     EXPECT_EQ(square.WholeDisplay(), nullptr);
+}
+
+TEST_F(Cells, ALayerComesBackFromItsPoolWithItsLookButNoOwnerTagOrMask) {
+    Arrange({"a......."});
+    Cell& cell = Board()[{3, 3}];
+    auto& used = dynamic_cast<SprLayer&>(cell.AddSprLayer(LayerType::Normal, CellLayerMask::None,
+                                                          LayerTextureId::Spr1111, CellLayerColor::NONE));
+    used.SetData(LayerType::Normal, LayerTextureId::Spr1000, CellLayerColor::COLOR2);
+    EXPECT_EQ(used.Mask, CellLayerMask::Placeable);
+    used.ChangeColor(CellLayerColor::COLOR1, true);
+    EXPECT_EQ(used.ColorId, CellLayerColor::COLOR2);
+    used.Tag = 10;
+    used.SetPiece(*pieces['a']);
+    cell.RemoveLayer(used);
+
+    // The pool hands out the layers that went back before this one first.
+    std::vector<SprLayer*> others;
+    for (SprLayer* taken = &Locator().Factory->GetSprLayer(); taken != &used;
+         taken = &Locator().Factory->GetSprLayer()) {
+        others.push_back(taken);
+        ASSERT_LT(others.size(), 1000u);
+    }
+    EXPECT_EQ(used.Mask, CellLayerMask::None);
+    EXPECT_EQ(used.Tag, 0);
+    EXPECT_TRUE(used.Destroyable());
+    EXPECT_EQ(used.GetPiece(), nullptr);
+    EXPECT_EQ(used.Id, LayerTextureId::Spr1000);
+    EXPECT_EQ(used.Type, LayerType::Normal);
+    EXPECT_EQ(used.ColorId, CellLayerColor::COLOR2);
+}
+
+const ThemeData dusk{}, dawn{};
+
+TEST_F(Cells, ALayerFollowsTheThemeOnlyWhileItIsOutOfItsPool) {
+    Arrange({});
+    Cell& cell = Board()[{3, 3}];
+    const auto add = [&cell]() -> BaseCellLayer& {
+        return dynamic_cast<BaseCellLayer&>(cell.AddSprLayer(
+            LayerType::Normal, CellLayerMask::Placeable, LayerTextureId::Spr1111, CellLayerColor::COLOR1));
+    };
+    ThemeManager& themes = *Locator().ThemeMgr;
+    BaseCellLayer& layer = add();
+    EXPECT_EQ(layer.Theme(), Stats().SelectedThemeData);
+    themes.ChangeTheme(dusk);
+    EXPECT_EQ(layer.Theme(), &dusk);
+
+    cell.RemoveLayer(layer);
+    themes.ChangeTheme(dawn);
+    EXPECT_EQ(layer.Theme(), &dusk);
+    EXPECT_EQ(add().Theme(), &dawn);
+    themes.ChangeTheme(*Locator().PrefabRef->SampleTheme);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "board/cells/Cell.h"
 #include "board/cells/CellLayerBehavior.h"
 #include "board/pieces/Piece.h"
+#include "shell/GameEvents.h"
+#include "shell/Global.h"
+#include "shell/SinglePlayStatistics.h"
 #include "view/Factory.h"
 
 namespace zorvane {
@@ -30,7 +33,7 @@ void BaseCellLayer::Destroy() {
 }
 
 void BaseCellLayer::ReturnLayerAnim() {
-    Global::Instance->Factory->ReturnLayer(*this);
+    factory_->ReturnLayer(*this);
 }
 
 void BaseCellLayer::AddBehavior(std::shared_ptr<CellLayerBehavior> behavior) {
@@ -43,16 +46,35 @@ void BaseCellLayer::RemoveBehavior(const CellLayerBehavior& behavior) {
 
 bool BaseCellLayer::OnLayerBehaviorEvent(CellLayerBehaviorType type) {
     bool consumed = false;
-    // Over a copy: a behaviour may remove itself, or the whole layer.
-    for (const auto& behavior : std::vector(behaviors_)) consumed |= behavior->OnBehaviorEvent(type);
+    // Over a copy: a behaviour may remove itself, or the whole layer. A layer back in its pool has ended its
+    // behaviours, and the rest hear nothing more.
+    for (const auto& behavior : std::vector(behaviors_)) {
+        if (IsInPool()) break;
+        consumed |= behavior->OnBehaviorEvent(type);
+    }
     return consumed;
 }
 
+void BaseCellLayer::Init() {
+    MonoPoolable::Init();
+    const Global& global = *Global::Instance;
+    prefabRef_ = global.PrefabRef;
+    factory_ = global.Factory;
+    gameE_ = global.GameE;
+    fxConfig_ = global.GFXConfig;
+    themeData_ = global.PlayStats->SelectedThemeData;
+    childLayers_.reserve(5);
+    behaviors_.reserve(5);
+}
+
 void BaseCellLayer::OnOutOfPool() {
+    MonoPoolable::OnOutOfPool();
+    themeData_ = Global::Instance->PlayStats->SelectedThemeData;
     Object().Local = {};
     Mask = CellLayerMask::None;
+    destroyable_ = true;
     Tag = 0;
-    MonoPoolable::OnOutOfPool();
+    themeChange_ = gameE_->OnThemeChange.Subscribe(this, &BaseCellLayer::onThemeChange);
 }
 
 void BaseCellLayer::OnReturnToPool() {
@@ -63,6 +85,7 @@ void BaseCellLayer::OnReturnToPool() {
     childLayers_.clear();
     Object().Detach();
     piece_ = {};
+    themeChange_.Reset();
 }
 
 }  // namespace zorvane

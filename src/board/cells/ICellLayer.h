@@ -40,6 +40,8 @@ public:
 
     virtual void ChangeTexture(LayerTextureId id) { Id = id; }
     virtual void ChangeColor(CellLayerColor color) { ColorId = color; }
+    /// Leaves the layer as it is: a block keeps the colour that it was given.
+    void ChangeColor(CellLayerColor /*color*/, bool /*force*/) {}
     virtual void RefreshColor() {}
     virtual void ChangeAlpha(float /*alpha*/) {}
     virtual void SetMaterial(const Material& /*material*/) {}

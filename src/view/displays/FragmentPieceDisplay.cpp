@@ -11,7 +11,8 @@ void FragmentPieceDisplay::UpdateTexture() {
 }
 
 void FragmentPieceDisplay::ChangeColor(CellLayerColor color, bool force) {
-    if (force || color != piece_.CellColor()) forEachLayer(&ICellLayer::ChangeColor, color);
+    if (!force && color == piece_.CellColor()) return;
+    for (ICellLayer* layer : cellLayers_) layer->ChangeColor(color);
 }
 
 void FragmentPieceDisplay::CleanUp() {

@@ -5,7 +5,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/BoxCollider.h"
 #include "shell/GameEvents.h"
-#include "shell/Global.h"
 #include "shell/tuning/PrefabReference.h"
 #include "view/Layers.h"
 #include "view/effects/FXConfig.h"
@@ -35,11 +34,9 @@ void SprLayer::ChangeColor(CellLayerColor color) {
 
 void SprLayer::RefreshColor() {
     // Gum comes in its colours; every other block is tinted.
-    const PrefabReference& prefabs = *Global::Instance->PrefabRef;
     const bool isGum = Id == LayerTextureId::SprChewingGum;
-    SprRender.Image = isGum ? prefabs.ChewingGumSpr.For(ColorId) : prefabs.GetSprite(Id);
-    SprRender.Tint =
-        (isGum ? White : Global::Instance->GFXConfig->GetCellLayerColor(ColorId)).WithAlpha(SprRender.Tint.a);
+    SprRender.Image = isGum ? prefabRef_->ChewingGumSpr.For(ColorId) : prefabRef_->GetSprite(Id);
+    SprRender.Tint = (isGum ? White : fxConfig_->GetCellLayerColor(ColorId)).WithAlpha(SprRender.Tint.a);
 }
 
 void SprLayer::ChangeAlpha(float alpha) {
@@ -73,9 +70,8 @@ void SprLayer::OnOutOfPool() {
     SprRender.Object().Local = {};
     SprRender.Object().Layer = ObjectLayers::Default;
     SprRender.Tint = White;
-    SprRender.Surface = Global::Instance->PrefabRef->SprDefaultMat;
-    dropAllSprite_ =
-        Global::Instance->GameE->RequestDropAllSprite.Subscribe(this, &SprLayer::requestDropAllSprite);
+    SprRender.Surface = prefabRef_->SprDefaultMat;
+    dropAllSprite_ = gameE_->RequestDropAllSprite.Subscribe(this, &SprLayer::requestDropAllSprite);
 }
 
 void SprLayer::OnReturnToPool() {
@@ -86,7 +82,7 @@ void SprLayer::OnReturnToPool() {
 void SprLayer::requestDropAllSprite() {
     SceneObject& sprite = SprRender.Object();
     if (sprite.Local.Position == Float2(0)) return;
-    Tweens::LocalMove(sprite, {0, 0}, Global::Instance->GFXConfig->DelayDropPiece).SetEase(Ease::InSine);
+    Tweens::LocalMove(sprite, {0, 0}, fxConfig_->DelayDropPiece).SetEase(Ease::InSine);
 }
 
 }  // namespace zorvane

@@ -17,11 +17,15 @@ public:
     SpriteRenderer& SprRender;
     BoxCollider& Collider;
 
+    bool Destroyable() const { return destroyable_; }
+
+    using BaseCellLayer::SetData;
     void SetData(LayerType type, CellLayerMask mask, LayerTextureId id, CellLayerColor color) override;
     /// It lies on this layer's sprite, with its origin at the block's upper-right corner.
     void AddChildLayer(BaseCellLayer& layer) override;
 
     void ChangeTexture(LayerTextureId id) override;
+    using BaseCellLayer::ChangeColor;
     void ChangeColor(CellLayerColor color) override;
     void RefreshColor() override;
     void ChangeAlpha(float alpha) override;

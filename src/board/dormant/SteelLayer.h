@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace zorvane {
+
+/// Marks a steel block in the scene. It has nothing of its own to do.
+class SteelLayer : public Component {
+public:
+    using Component::Component;
+};
+
+}  // namespace zorvane
