@@ -5,7 +5,7 @@
 namespace zorvane {
 
 /// Marks a steel block in the scene. It has nothing of its own to do.
-class SteelLayer : public Component {
+class SteelLayer final : public Component {
 public:
     using Component::Component;
 };

@@ -4,6 +4,7 @@
 
 #include "board/dormant/ChangeSpriteBehavior.h"
 #include "board/dormant/DestroyNormalBehavior.h"
+#include "board/dormant/SteelLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "shell/tuning/PrefabReference.h"
 #include "support/MatchTest.h"
@@ -154,7 +155,7 @@ TEST_F(LayerBehaviors, ReactionsAfterTheOneThatTookTheBlockHearNothing) {
     EXPECT_EQ(block->Id, LayerTextureId::Spr1111);
 }
 
-TEST_F(LayerBehaviors, ASpriteChangeOnALayerWithoutASpriteIsLoggedAndKeepsTheId) {
+TEST_F(LayerBehaviors, ASpriteChangeOnALayerWithoutASpriteIsLoggedAndStillTakesTheNewId) {
     Lay();
     auto& whole = dynamic_cast<BaseCellLayer&>(cell->AddWholeSprLayer(
         LayerType::Normal, CellLayerMask::Placeable, LayerTextureId::Spr1111, CellLayerColor::COLOR1));
@@ -162,6 +163,13 @@ TEST_F(LayerBehaviors, ASpriteChangeOnALayerWithoutASpriteIsLoggedAndKeepsTheId)
     Destroy();
     EXPECT_TRUE(log.Has("a layer that draws no sprite"));
     EXPECT_EQ(whole.Id, LayerTextureId::Spr1000);
+}
+
+TEST_F(LayerBehaviors, ASteelMarkTellsItsBlockFromTheOthersInTheCell) {
+    Lay();
+    tile->Object().Add<SteelLayer>();
+    EXPECT_NE(tile->Object().Get<SteelLayer>(), nullptr);
+    EXPECT_EQ(block->Object().Get<SteelLayer>(), nullptr);
 }
 
 }  // namespace
