@@ -155,8 +155,9 @@ TutorialUI& buildOverlay(SceneObject& root) {
         addWorldSprite(root, "ArrowRight", "board/arrow_yellow", SortingLayers::FX, 10);
     SpriteRenderer& hand = addWorldSprite(root, "Hand", "board/hand", SortingLayers::FX, 20);
     SpriteRenderer& cover =
-        addWorldSprite(root, "BlackCover", "basic/white", SortingLayers::Block, CoverOrder);
+        addWorldSprite(root, "BlackCover", "board/cover", SortingLayers::Block, CoverOrder);
     cover.Size = Float2(8.4f, 16.4f);
+    cover.Fill = SpriteFill::Sliced;
     cover.Object().Local.Position = {4, 8};
 
     LessonPopups popups = addPopups(root);
