@@ -41,7 +41,8 @@ const Tip& tipOf(Topic topic) {
 
 SceneObject& addMessage(SceneObject& root, Text*& title, Text*& description) {
     SceneObject& box = AddRect(root, "Message", RectLayout::Centered(MessageAt, MessageSize));
-    // The box lies where the praise of a combo flies in: it goes under the praise, and over the rest.
+    // The praise of a combo keeps below the box, but its light reaches it: it goes under the praise, and
+    // over the rest.
     box.Add<Canvas>(DesignSize).Sort(SortingLayers::FX, FXOrder::Banner - 1);
     SceneObject& panel = AddRect(box, "TitleObject");
     panel.Add<CanvasFadeIn>(panel.Add<CanvasGroup>());
