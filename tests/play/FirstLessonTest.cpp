@@ -1,9 +1,13 @@
+#include <limits>
+
+#include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "screens/lessons/LessonTest.h"
 #include "screens/lessons/TutorialStep.h"
 #include "shell/tuning/PrefabReference.h"
 #include "view/effects/HurrayAnimFX.h"
+#include "view/effects/ScoreFX.h"
 
 namespace zorvane {
 namespace {
@@ -25,6 +29,32 @@ protected:
             if (piece->IsHanging()) cells.push_back(piece->Position());
         }
         return cells;
+    }
+
+    /// The lines of words shown now at or below `object`, in screen pixels.
+    static void CollectWords(const SceneObject& object, std::vector<Rect>& shown) {
+        if (!object.IsActiveInTree()) return;
+        if (auto* words = object.Get<TextRenderer>(); words && words->Tint.a > 0) {
+            const Rect box{-words->BoxSize / 2.0f, words->BoxSize / 2.0f};
+            const Rect first = words->CaretAt(box, 0);
+            const Rect last = words->CaretAt(box, words->PlainText().size());
+            const Camera& camera = *object.GetScene().MainCamera;
+            Rect pixels{Float2(std::numeric_limits<float>::max()),
+                        Float2(std::numeric_limits<float>::lowest())};
+            for (const Float2 corner : {first.Min, first.Max, last.Min, last.Max}) {
+                const Float2 at = camera.WorldToScreen(object.WorldMatrix() * corner);
+                pixels = {glm::min(pixels.Min, at), glm::max(pixels.Max, at)};
+            }
+            // A word scaled down to nothing is not seen.
+            if (pixels.Size().x > 1 && pixels.Size().y > 1) shown.push_back(pixels);
+        }
+        for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling()) {
+            CollectWords(*child, shown);
+        }
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
     }
 };
 
@@ -95,6 +125,32 @@ TEST_F(FirstLesson, ThePraiseOfItsCombosIsNotHiddenUnderItsWords) {
     for (const char* part : {"Combo", "Congrat"}) {
         EXPECT_GT(praise.Find(part)->GetInChildren<TextRenderer>()->SortKey(), words.SortKey()) << part;
     }
+}
+
+TEST_F(FirstLesson, ThePraiseOfItsCombosKeepsClearOfItsWords) {
+    WaitForFirstLesson();
+    PlayFirstLessonMove(0);
+    const SceneObject& panel = *Overlay()->Find("TitleObject");
+    const SceneObject& praise = Locator().PrefabRef->HurrayAnimFX->Object();
+    const SceneObject& points = Locator().ScoreFX->Object();
+    int framesOfPraise = 0;
+    // The second move makes a combo of three and the third its own, each praised while the words show.
+    for (int move = 1; move < 3; ++move) {
+        const auto [cell, columns] = FirstLessonMoves[move];
+        game->Slide(cell, columns);
+        for (int frame = 0; frame < 240; ++frame, game->Step()) {
+            std::vector<Rect> words;
+            CollectWords(praise, words);
+            framesOfPraise += !words.empty();
+            CollectWords(points, words);
+            if (!panel.IsActiveInTree()) continue;
+            const Rect box = UIFrame::Of(panel).ScreenBounds();
+            for (const Rect& word : words)
+                EXPECT_FALSE(Overlap(word, box)) << "move " << move << ", frame " << frame;
+        }
+        ASSERT_TRUE(game->Settle());
+    }
+    EXPECT_GT(framesOfPraise, 60);
 }
 
 TEST_F(FirstLesson, QuittingHalfwayStartsOverFromAnEmptyBoard) {

@@ -80,6 +80,27 @@ TEST(ArtBaker, AFamilyMemberIsDrawnInItsShapeWithPremultipliedColour) {
     EXPECT_THAT(red.Image.At(192, 64), ElementsAre(0, 0, 0, 0));
 }
 
+TEST(ArtBaker, ABlurThatRunsOffABleedingDrawingKeepsItsColourToTheLastPixel) {
+    // Red runs off the bottom of a blue picture, softened by a blur, as the hills of a backdrop do.
+    const std::string body =
+        "<filter id='soft' filterUnits='userSpaceOnUse' x='-99' y='-99' width='300' height='300'>"
+        "<feGaussianBlur stdDeviation='4'/></filter>"
+        "<rect width='64' height='64' fill='#00f'/>"
+        "<rect x='-20' y='32' width='104' height='64' fill='#f00' filter='url(#soft)'/>";
+    const auto bottomRow = [&](const std::string& attributes) {
+        const std::vector<Drawing> drawings = {
+            {"background/hills", "background/hills.svg", svg(attributes, body)}};
+        const Sprite sprite = Render(drawings)[0];
+        EXPECT_EQ(sprite.Image.Width, 64);
+        EXPECT_EQ(sprite.Image.Height, 64);
+        return sprite.Image.At(32, 63);
+    };
+
+    EXPECT_THAT(bottomRow("width='64' height='64' data-bleed='16'"), ElementsAre(255, 0, 0, 255));
+    // Without it, the blur reads the nothing below the canvas, and the blue comes through.
+    EXPECT_GT(bottomRow("width='64' height='64'")[2], 40);
+}
+
 TEST(ArtBaker, ABadDrawingNamesItsFileAndItsFault) {
     const std::pair<std::string, const char*> cases[] = {
         {svg("width='8' height='8'", "<g>"), "XML"},
@@ -87,6 +108,7 @@ TEST(ArtBaker, ABadDrawingNamesItsFileAndItsFault) {
         {svg("width='9000' height='8'"), "width and height"},
         {svg("width='8' height='8' data-pivot='0'"), "data-pivot"},
         {svg("width='8' height='8' data-border='5 0 5 0'"), "data-border"},
+        {svg("width='8' height='8' data-bleed='-1'"), "data-bleed"},
     };
     for (const auto& [text, fault] : cases) {
         const std::vector<Drawing> drawings = {{"fx/bad", "fx/bad.svg", text}};

@@ -112,7 +112,8 @@ ParticleSystem& addStars(SceneObject& parent) {
 
 HurrayAnimFX& addHurray(SceneObject& upright) {
     SceneObject& object = upright.AddChild("HurrayAnimFX");
-    object.Local.Position.y = 2.8f;
+    // Low enough that the words of the first lesson, in the empty rows at the top, stay clear of it.
+    object.Local.Position.y = 0.8f;
     SceneObject& animated = object.AddChild("Banner", false);
     SceneObject& combo = animated.AddChild("Combo");
     SceneObject& congrat = animated.AddChild("Congrat");

@@ -41,7 +41,8 @@ const Tip& tipOf(Topic topic) {
 
 SceneObject& addMessage(SceneObject& root, Text*& title, Text*& description) {
     SceneObject& box = AddRect(root, "Message", RectLayout::Centered(MessageAt, MessageSize));
-    // The box lies where the praise of a combo flies in: it goes under the praise, and over the rest.
+    // The praise of a combo keeps below the box, but its light reaches it: it goes under the praise, and
+    // over the rest.
     box.Add<Canvas>(DesignSize).Sort(SortingLayers::FX, FXOrder::Banner - 1);
     SceneObject& panel = AddRect(box, "TitleObject");
     panel.Add<CanvasFadeIn>(panel.Add<CanvasGroup>());
@@ -155,8 +156,9 @@ TutorialUI& buildOverlay(SceneObject& root) {
         addWorldSprite(root, "ArrowRight", "board/arrow_yellow", SortingLayers::FX, 10);
     SpriteRenderer& hand = addWorldSprite(root, "Hand", "board/hand", SortingLayers::FX, 20);
     SpriteRenderer& cover =
-        addWorldSprite(root, "BlackCover", "basic/white", SortingLayers::Block, CoverOrder);
+        addWorldSprite(root, "BlackCover", "board/cover", SortingLayers::Block, CoverOrder);
     cover.Size = Float2(8.4f, 16.4f);
+    cover.Fill = SpriteFill::Sliced;
     cover.Object().Local.Position = {4, 8};
 
     LessonPopups popups = addPopups(root);
