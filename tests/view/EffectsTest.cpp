@@ -12,6 +12,7 @@
 #include "view/effects/FXHelper.h"
 #include "view/effects/LightStraightFX.h"
 #include "view/effects/PieceExplodeFX.h"
+#include "view/effects/PieceShatterFX.h"
 #include "view/effects/ShatterColorAppearFX.h"
 #include "view/effects/WarningFX.h"
 #include "view/sprites/SpriteRender.h"
@@ -46,7 +47,26 @@ protected:
     }
 
     static const ByColor<ParticleSystem*>& Drops() { return Locator().PrefabRef->PieceExplodeFX->Particles; }
+
+    /// The sprites on `object` and below it that a picture would show: live, with some of a texture, not
+    /// clear, and, when confined to a mask, with something to be confined to.
+    static void Shown(const SceneObject& object, std::vector<const SpriteRenderer*>& found) {
+        for (const auto& component : object.Components()) {
+            const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get());
+            if (!sprite || !sprite->IsLive() || !sprite->Image || !sprite->Image->Page || sprite->Tint.a <= 0)
+                continue;
+            const Float2 uv = sprite->Image->Uv.Size();
+            if (uv.x * uv.y == 0 || (sprite->Mask && !sprite->Mask->Image)) continue;
+            found.push_back(sprite);
+        }
+        for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling())
+            Shown(*child, found);
+    }
 };
+
+bool Near(Color a, Color b, float by) {
+    return std::abs(a.r - b.r) <= by && std::abs(a.g - b.g) <= by && std::abs(a.b - b.b) <= by;
+}
 
 TEST_F(Effects, AClearedRowShinesAsItGoesBurstsInItsColoursAndShowsItsPoints) {
     Arrange({"....c...", "aaab.BBB"});
@@ -118,6 +138,82 @@ TEST_F(Effects, TheDangerSignMakesWayForTheFlipCounterUntilTheBoardTurns) {
     ASSERT_EQ(Locator().GCamera->Object().Local.Rotation, 180);
     EXPECT_TRUE(warning.Object().IsActive());
     EXPECT_TRUE(signShows());
+}
+
+TEST_F(Effects, APieceThatBreaksUpFlashesAndSwellsInAPictureOfItselfWhetherDrawnWholeOrBlockByBlock) {
+    struct Case {
+        const char* name;
+        BoardPicture board;
+        bool drawnWhole;
+    };
+    const Case cases[] = {
+        {"a bar, drawn whole", {"ww......", "ww......", "........", "AAA....."}, true},
+        {"four blue blocks", {"ww......", "ww......", "........", "cc......", "cc......"}, false},
+        {"four yellow blocks", {"ww......", "ww......", "........", "CC......", "CC......"}, false},
+    };
+    for (const auto& [name, board, drawnWhole] : cases) {
+        SCOPED_TRACE(name);
+        Arrange(board);
+        const PiecePtr crushed = pieces.at(board.back()[0]);
+        ASSERT_EQ(crushed->WholeDisplay() != nullptr, drawnWhole);
+        const Sprite* own = drawnWhole ? crushed->WholeDisplay()->SprDisplay().MainRender().Image : nullptr;
+        const Float2 corner(crushed->Position());
+        const Rect cells{corner, corner + Float2(crushed->Width(), crushed->Height())};
+        const Color colour = Locator().GFXConfig->GetCellLayerColor(crushed->CellColor());
+
+        Events().RequestDropPieces.Raise();
+        int framesShown = 0;
+        bool flashed = false;
+        for (int frame = 0; frame < 2 * 60; ++frame) {
+            game->Step();
+            const std::vector<PieceShatterFX*> playing = Playing<PieceShatterFX>();
+            if (playing.empty()) continue;
+            ASSERT_EQ(playing.size(), 1U);
+            std::vector<const SpriteRenderer*> shown;
+            Shown(playing[0]->Object(), shown);
+            // The picture covers the piece; the light that sweeps over it is no picture.
+            const auto picture = std::ranges::find_if(shown, [&](const SpriteRenderer* sprite) {
+                if (sprite->Surface.Additive) return false;
+                const Rect bounds = sprite->WorldBounds();
+                return bounds.Contains(cells.Min + 0.5f) && bounds.Contains(cells.Max - 0.5f);
+            });
+            if (picture == shown.end()) continue;
+            const SpriteRenderer& sprite = **picture;
+            if (framesShown++ == 0) {
+                // It starts where the piece was drawn, as the piece was drawn.
+                EXPECT_TRUE(cells.Grown(0.1f).Contains(sprite.WorldBounds().Min));
+                EXPECT_TRUE(cells.Grown(0.1f).Contains(sprite.WorldBounds().Max));
+                if (drawnWhole) {
+                    EXPECT_EQ(sprite.Image, own);
+                } else {
+                    EXPECT_TRUE(Near(sprite.Tint, colour, 0.25f));
+                }
+            }
+            flashed |= sprite.Surface.Wash.a >= 0.8f && Near(sprite.Tint, White, 0.1f);
+        }
+        // Shown for the most of the half second that the clip lasts, and then given back.
+        EXPECT_GE(framesShown, 12);
+        EXPECT_TRUE(flashed);
+        EXPECT_THAT(Playing<PieceShatterFX>(), IsEmpty());
+    }
+}
+
+TEST_F(Effects, ABreakUpThatServedAPieceDrawnWholeKeepsNoCopyOfItForBlocks) {
+    Arrange({"cc......", "cc......", "AAA....."});
+    PieceShatterFX& fx = Locator().Factory->GetPieceShatterFX();
+    const auto pictures = [&](const Piece& piece) {
+        fx.PlayAnim(piece, piece.CellColor());
+        game->Step();
+        std::vector<const SpriteRenderer*> shown;
+        Shown(fx.Object(), shown);
+        std::vector<const Sprite*> images;
+        for (const SpriteRenderer* sprite : shown) images.push_back(sprite->Image);
+        return images;
+    };
+    const std::vector<const Sprite*> ownPictures = pictures(*pieces.at('c'));
+    EXPECT_THAT(pictures(*pieces.at('A')),
+                Contains(pieces.at('A')->WholeDisplay()->SprDisplay().MainRender().Image));
+    EXPECT_EQ(pictures(*pieces.at('c')), ownPictures);
 }
 
 TEST_F(Effects, HammersFlyOnlyAtBiggerPiecesOfTheirColour) {

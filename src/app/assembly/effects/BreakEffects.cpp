@@ -9,7 +9,9 @@ namespace {
 
 PieceShatterFX& buildBreakUp(SceneObject& object) {
     SceneObject& pivot = object.AddChild("Pivot");
-    auto& block = pivot.AddChild("Block").Add<SpriteRenderer>();
+    // The picture of a piece drawn block by block, in its greys; a piece drawn whole lends its sprite
+    // instead.
+    auto& block = pivot.AddChild("Block").Add<SpriteRenderer>(SpriteNamed("fx/broken_block"));
     block.Sort(SortingLayers::FX, FXOrder::BrokenPiece);
     block.Surface.Wash = White;
     auto& mask = block.Object().Add<SpriteMask>();
