@@ -1,3 +1,4 @@
+#include "board/LevelManager.h"
 #include "board/PieceDestroyData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -102,6 +103,32 @@ TEST_F(Effects, OnlyTheMarkedColumnsShineAndTheyShineWhite) {
     }
     game->Wait(LightStraightFX::Duration);
     EXPECT_EQ(beams[0]->SprRender.Tint, Locator().GFXConfig->ShatterWhite);
+}
+
+TEST_F(Effects, EveryBeamReachesBothEndsOfItsLine) {
+    Arrange({"a......."});
+    const std::function<void()> row = [] {
+        Events().OnPreDestroyPiece.Raise({.Elements = {{.Type = PieceDestroyType::ROW, .Value1 = 3}}}, 0);
+    };
+    const std::function<void()> column = [] { Events().OnShatterColumn.Raise(LineBit(2)); };
+    for (const auto& [what, light, from, to] :
+         {std::tuple("a row", row, Float2(0, 3.5f), Float2(8, 3.5f)),
+          std::tuple("a column", column, Float2(2.5f, 0), Float2(2.5f, 16))}) {
+        light();
+        // All that the beam has lit from the frame it appears to the frame it goes.
+        std::optional<Rect> lit;
+        for (int frame = 0; frame < 60 && (!lit || !Playing<LightStraightFX>().empty()); ++frame) {
+            for (const LightStraightFX* beam : Playing<LightStraightFX>()) {
+                const Rect now = beam->SprRender.WorldBounds();
+                lit = lit ? Rect{glm::min(lit->Min, now.Min), glm::max(lit->Max, now.Max)} : now;
+            }
+            game->Step();
+        }
+        ASSERT_TRUE(lit) << what;
+        EXPECT_TRUE(lit->Contains(from) && lit->Contains(to))
+            << what << " lit " << lit->Min.x << "," << lit->Min.y << " to " << lit->Max.x << ","
+            << lit->Max.y;
+    }
 }
 
 TEST_F(Effects, TheWarningPulsesWhileTheStackIsWithinThreeRowsOfTheTop) {
@@ -288,6 +315,32 @@ TEST_F(Effects, ARowOfOneColourFliesUpIntoTheHammerThatItEarns) {
     ASSERT_NE(hammer, Stats().HangingPieces.end());
     EXPECT_EQ((*hammer)->CellColor(), CellLayerColor::COLOR1);
     EXPECT_TRUE((*hammer)->WholeDisplay()->SprDisplay().Object().IsActiveInTree());
+}
+
+TEST_F(Effects, TheDropsOfARowOfOneColourLandOnTheirHammerWhereverItWaits) {
+    Arrange({"....c...", "aaab.dde"}, true);
+    // Seven hammers earned earlier in the turn fill the top row, so this one waits in the row below.
+    for (int earlier = 0; earlier < 7; ++earlier)
+        Locator().LevelMgr->BookShatterColorPiece(CellLayerColor::COLOR2);
+    Stats().BookColorShatterPosition = 3;
+    game->platform.outbox.Take();
+    Events().RequestDropPieces.Raise();
+    bool created = false;
+    for (int frame = 0; frame < 3 * 60 && !created; ++frame) {
+        game->Step();
+        created = std::ranges::count(Sounds(), "Play_Hammer_Create") > 0;
+    }
+    ASSERT_TRUE(created);
+    // The trails still fade, and the drops rest where they flew.
+    game->Wait(0.1f);
+    const std::vector<ShatterColorAppearFX*> bursts = Playing<ShatterColorAppearFX>();
+    ASSERT_EQ(bursts.size(), 1U);
+    std::vector<Float2> landings;
+    for (const SceneObject* drop = bursts[0]->Object().FirstChild(); drop; drop = drop->NextSibling()) {
+        if (drop->IsActive()) landings.push_back(drop->Position());
+    }
+    EXPECT_EQ(landings.size(), 8U * ShatterColorAppearFX::ParticlePerCell);
+    EXPECT_THAT(landings, testing::Each(Float2(3.5f, 14.5f)));
 }
 
 }  // namespace

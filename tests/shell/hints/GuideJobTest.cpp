@@ -168,6 +168,11 @@ TEST(GuideJob, NeverAsksForASlideThatCannotBeMade) {
          {"aa.X",
           ".a..",
           "YYY."}, "x 3>3,0*"},
+        {"a corner whose overhang would rest on a block and hold it short of the hole",
+         {"aa...",
+          "a.X..",
+          "W..VV",
+          "Y.ZZZ"}, ""},
     });
 }
 
