@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/Scene.h"
 #include "shell/pools/APool.h"
 #include "shell/tuning/PrefabReference.h"
@@ -12,6 +13,7 @@
 #include "view/effects/FXConfig.h"
 #include "view/effects/FXHelper.h"
 #include "view/effects/LightStraightFX.h"
+#include "view/effects/OutOfMoveFX.h"
 #include "view/effects/PieceExplodeFX.h"
 #include "view/effects/PieceShatterFX.h"
 #include "view/effects/ShatterColorAppearFX.h"
@@ -22,6 +24,7 @@ namespace zorvane {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -62,6 +65,22 @@ protected:
         }
         for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling())
             Shown(*child, found);
+    }
+
+    /// What still plays: pooled effects out of their pools, particles in flight and words in the world.
+    std::vector<std::string> Leftovers() const {
+        std::vector<std::string> found;
+        game->app.GetScene().ForEachLive([&](Component& component) {
+            const std::string& name = component.Object().Name;
+            if (const auto* effect = dynamic_cast<OneShotFX*>(&component); effect && !effect->IsInPool())
+                found.push_back(name);
+            if (const auto* particles = dynamic_cast<ParticleSystem*>(&component);
+                particles && particles->Count() > 0)
+                found.push_back(name + " particles");
+            if (const auto* words = dynamic_cast<TextRenderer*>(&component); words && words->Tint.a > 0)
+                found.push_back(words->PlainText());
+        });
+        return found;
     }
 };
 
@@ -341,6 +360,59 @@ TEST_F(Effects, TheDropsOfARowOfOneColourLandOnTheirHammerWhereverItWaits) {
     }
     EXPECT_EQ(landings.size(), 8U * ShatterColorAppearFX::ParticlePerCell);
     EXPECT_THAT(landings, testing::Each(Float2(3.5f, 14.5f)));
+}
+
+TEST_F(Effects, NothingOfAMatchPlaysOnOverTheNextBoardOrTheMenu) {
+    const BoardPicture clear = {"....c...", "aaab.BBB"};
+    const BoardPicture combo = {"....c...", "....c...", "aaab.CCC", "ddde.FFF"};
+    const BoardPicture oneColour = {"....c...", "aaab.dde"};
+    // How the match is left, and the event after which the next board or the menu is up.
+    struct Ending {
+        std::function<void()> ask;
+        Event<> GameEvents::*done;
+    };
+    const Ending restart{[] { Events().RequestRestartLevel.Raise(); }, &GameEvents::OnLevelStart};
+    const Ending goHome{[] { Events().RequestStopPlayingAndGoHome.Raise(); }, &GameEvents::OnLevelEnd};
+    const struct {
+        const char* what;
+        std::optional<BoardPicture> turn;
+        Ending end;
+    } cases[] = {
+        {"a restart asked for during a clear, whose points then rise", clear, restart},
+        {"a restart asked for during a combo", combo, restart},
+        {"going home asked for during a combo", combo, goHome},
+        {"going home asked for while a row of one colour flies up", oneColour, goHome},
+        {"a restart while the match is out of moves", std::nullopt, restart},
+    };
+    for (const auto& each : cases) {
+        // A request made during a turn waits for its end, when its banners and bursts still play.
+        if (each.turn) {
+            Arrange(*each.turn, true);
+            Events().RequestDropPieces.Raise();
+        } else {
+            Lose();
+            ASSERT_TRUE(Locator().PrefabRef->OutOfMoveFX->Object().IsActive());
+        }
+        bool done = false;
+        const Subscription up = (Events().*each.end.done).Subscribe([&] { done = true; });
+        each.end.ask();
+        for (int frame = 0; frame < 10 * 60 && !done; ++frame) game->Step();
+        ASSERT_TRUE(done) << each.what;
+        game->Step();
+        EXPECT_THAT(Leftovers(), IsEmpty()) << each.what;
+
+        // The first points of the next match are its own alone.
+        ASSERT_TRUE(Stats().IsPlaying || game->Tap("PLAY")) << each.what;
+        Arrange(clear);
+        Events().RequestDropPieces.Raise();
+        std::set<std::string> points;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            game->Step();
+            for (const std::string& text : game->Texts())
+                if (text.starts_with('+')) points.insert(text);
+        }
+        EXPECT_THAT(points, ElementsAre("+" + std::to_string(Stats().Score))) << each.what;
+    }
 }
 
 }  // namespace

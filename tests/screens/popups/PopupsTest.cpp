@@ -111,9 +111,24 @@ TEST_F(Popups, HomeAsksFirstAndPlayComesBack) {
 }
 
 TEST_F(Popups, NoneOfAMatchsPopupsOutlivesIt) {
-    Tap({"Settings", "FEEDBACK"});
-    Events().RequestStopPlayingAndGoHome.Raise();
-    EXPECT_THAT(Stack(), ElementsAre(MAIN_MENU));
+    const struct {
+        std::initializer_list<std::string_view> taps;
+        Types opened;
+    } cases[] = {
+        {{"Settings", "FEEDBACK"}, {ACTION, POPUP_SETTING, POPUP_FEEDBACK}},
+        {{"Settings", "LEADERBOARD"}, {ACTION, POPUP_SETTING, POPUP_LEADERBOARD}},
+        {{"Settings", "HOME"}, {ACTION, POPUP_YESNO}},
+        {{"Levels", "Gum"}, {ACTION, POPUP_LEVEL_SELECT, POPUP_YESNO}},
+    };
+    for (const auto& each : cases) {
+        Tap(each.taps);
+        ASSERT_EQ(Stack(), each.opened);
+        // As when a going home that waited for the end of a turn comes while the player looks at a popup.
+        Events().RequestStopPlayingAndGoHome.Raise();
+        EXPECT_THAT(Stack(), ElementsAre(MAIN_MENU)) << each.taps.end()[-1];
+        Tap({"PLAY"});
+        EXPECT_THAT(Stack(), ElementsAre(ACTION)) << each.taps.end()[-1];
+    }
 }
 
 TEST_F(Popups, TheLevelPopupChangesTheModeOnlyOnceThePlayerAgrees) {
