@@ -202,8 +202,11 @@ void GlRenderer::DestroyTexture(TextureId texture) {
 }
 
 void GlRenderer::Draw(const DrawList& list, TextureId target) {
-    if (target == TextureId::None) return Paint(list, target);
-    if (standsAsPainted(list, target)) return;
+    const bool onScreen = target == TextureId::None;
+    if (standsAsPainted(list, target)) {
+        if (onScreen) window_.KeepShowing();
+        return;
+    }
     Paint(list, target);
     remember(list, target);
 }
@@ -232,7 +235,7 @@ bool GlRenderer::standsAsPainted(const DrawList& list, TextureId target) const {
     const Painted& before = found->second;
     const DrawList& then = before.List;
     if (list.Background != then.Background || list.Calls != then.Calls || list.Indices != then.Indices ||
-        list.Vertices != then.Vertices || textures_.at(target).Version != before.Version) {
+        list.Vertices != then.Vertices || versionOf(target) != before.Version) {
         return false;
     }
     for (std::size_t i = 0; i < list.Calls.size(); ++i) {
@@ -248,10 +251,12 @@ void GlRenderer::remember(const DrawList& list, TextureId target) {
     painted.List = list;  // Into the vectors of the last time, so that it allocates only as they grow.
     painted.Sources.clear();
     for (const DrawCall& call : list.Calls) painted.Sources.push_back(source(call.State).Version);
-    painted.Version = textures_.at(target).Version;
+    painted.Version = versionOf(target);
 }
 
 Picture GlRenderer::ReadPixels(TextureId target) {
+    // A picture that was left on the screen is no longer in the buffer that is read.
+    if (target == TextureId::None && window_.IsKeepingShown()) Paint(painted_.at(target).List, target);
     const Int2 size = bindTarget(target);
     Picture picture{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
@@ -280,6 +285,10 @@ void GlRenderer::apply(const DrawState& state, float time) {
             glDisable(GL_BLEND);
         }
     }
+}
+
+std::uint64_t GlRenderer::versionOf(TextureId target) const {
+    return target == TextureId::None ? window_.Losses() : textures_.at(target).Version;
 }
 
 const GlRenderer::Texture& GlRenderer::source(const DrawState& state) const {

@@ -22,14 +22,11 @@ public:
     void DestroyTexture(TextureId texture) override;
 
     /// A target is drawn again only when that would change it: when the list, a texture that it reads or,
-    /// for shaders that move with time, the time differs from the last time.
+    /// for shaders that move with time, the time differs from the last time. The window is told to go on
+    /// showing what it shows, unless it has lost that since.
     void Draw(const DrawList& list, TextureId target) override;
     /// The window's pixels can be read only between drawing and presenting them.
     Picture ReadPixels(TextureId target) override;
-
-protected:
-    /// Draws the list whatever the target held before.
-    void Paint(const DrawList& list, TextureId target);
 
 private:
     struct Texture {
@@ -43,13 +40,16 @@ private:
     struct Painted {
         DrawList List;
         std::vector<std::uint64_t> Sources;  ///< The version of each call's texture.
-        std::uint64_t Version = 0;           ///< The target's own, after.
+        std::uint64_t Version = 0;           ///< The target's own, after; the window's losses for the screen.
     };
 
+    /// Draws the list whatever the target held before.
+    void Paint(const DrawList& list, TextureId target);
     /// Answers with the target's size.
     Int2 bindTarget(TextureId target);
     void apply(const DrawState& state, float time);
     const Texture& source(const DrawState& state) const;
+    std::uint64_t versionOf(TextureId target) const;
     void changed(Texture& texture) { texture.Version = ++lastVersion_; }
     bool standsAsPainted(const DrawList& list, TextureId target) const;
     void remember(const DrawList& list, TextureId target);
