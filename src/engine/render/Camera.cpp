@@ -117,12 +117,15 @@ void Camera::Render() {
         if (atBack) stillEnd = painter.List().Indices.size();
     }
     const DrawList& now = painter.List();
-    const std::size_t end = cut(now, stillEnd);
+    const std::size_t end = cut(now, stillEnd, painter.FirstTimed());
     renderer().Draw(end > 0 ? overBackdrop(now, end, size) : now, Target ? Target->Id() : TextureId::None);
 }
 
-std::size_t Camera::cut(const DrawList& now, std::size_t stillEnd) {
-    const std::size_t unchanged = unchangedIndices(now, painters_[!now_]->List());
+std::size_t Camera::cut(const DrawList& now, std::size_t stillEnd, std::size_t firstTimed) {
+    const DrawList& then = painters_[!now_]->List();
+    std::size_t unchanged = unchangedIndices(now, then);
+    // Drawn at another time, a shader that reads it paints something else.
+    if (now.Time != then.Time) unchanged = std::min(unchanged, firstTimed);
     const bool settled = std::exchange(lastUnchanged_, unchanged) == unchanged;
     // The renderer leaves be a target that would be painted just as it stands.
     if (unchanged == now.Indices.size()) return 0;

@@ -48,7 +48,7 @@ private:
     Affine view() const;
     Renderer& renderer() const;
     /// Where the picture is cut: the triangles before come from the backdrop. 0 when it is drawn whole.
-    std::size_t cut(const DrawList& now, std::size_t stillEnd);
+    std::size_t cut(const DrawList& now, std::size_t stillEnd, std::size_t firstTimed);
     /// Paints the triangles before `end` into the backdrop, unless it holds them already, and gives the
     /// picture that starts with it and goes on with the rest.
     const DrawList& overBackdrop(const DrawList& now, std::size_t end, Int2 size);
