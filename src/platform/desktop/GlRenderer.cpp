@@ -2,9 +2,11 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "engine/base/Flags.h"
 #include "platform/desktop/GlWindow.h"
@@ -110,6 +112,12 @@ void upload(GLenum buffer, const std::vector<T>& items) {
     glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
+/// Where both let it draw; nothing limits it where neither is set.
+std::optional<Rect> within(const std::optional<Rect>& clip, const std::optional<Rect>& only) {
+    if (!clip || !only) return clip ? clip : only;
+    return Rect{glm::max(clip->Min, only->Min), glm::min(clip->Max, only->Max)};
+}
+
 void setClip(const std::optional<Rect>& clip) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
     const Int2 min{RoundToInt(clip->Min.x), RoundToInt(clip->Min.y)};
@@ -118,16 +126,47 @@ void setClip(const std::optional<Rect>& clip) {
     glScissor(min.x, min.y, std::max(size.x, 0), std::max(size.y, 0));
 }
 
-void clear(Color color) {
-    setClip(std::nullopt);
+void clear(Color color, const std::optional<Rect>& only) {
+    setClip(only);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
+
+/// The pixels of a target that may be painted otherwise, as the rectangle around them.
+class Changes {
+public:
+    explicit Changes(Int2 size) : size_(size) {}
+
+    void Add(const Vertex& corner) {
+        const Float2 pixel = (corner.Position + 1.0f) * 0.5f * size_;
+        min_ = glm::min(min_, pixel);
+        max_ = glm::max(max_, pixel);
+    }
+
+    /// In whole pixels, with one to spare on each side for how GL rounds, and within the target. None when
+    /// nothing changed.
+    std::optional<Rect> Area() const {
+        const Float2 min = glm::max(glm::floor(min_) - 1.0f, Float2(0));
+        const Float2 max = glm::min(glm::ceil(max_) + 1.0f, size_);
+        if (min.x >= max.x || min.y >= max.y) return std::nullopt;
+        return Rect{min, max};
+    }
+
+private:
+    Float2 size_;
+    Float2 min_{std::numeric_limits<float>::max()};
+    Float2 max_{std::numeric_limits<float>::lowest()};
+};
+
+/// A window that changes in no more than this share of its pixels is painted through a copy of what it shows,
+/// in which only they are painted again.
+constexpr float SmallChange = 0.5f;
 
 }  // namespace
 
 GlRenderer::GlRenderer(GlWindow& window) : window_(window) {
     white_ = GlRenderer::CreateTexture(TextureKind::Picture, {1, 1}, std::string_view("\xFF\xFF\xFF\xFF"));
+    copy_ = GlRenderer::CreateShader("void main() { gl_FragColor = texture2D(u_texture, v_uv); }");
 
     for (const GLenum role : {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER}) {
         GLuint buffer = 0;
@@ -202,24 +241,49 @@ void GlRenderer::DestroyTexture(TextureId texture) {
 }
 
 void GlRenderer::Draw(const DrawList& list, TextureId target) {
-    const bool onScreen = target == TextureId::None;
-    if (standsAsPainted(list, target)) {
-        if (onScreen) window_.KeepShowing();
-        return;
+    if (target != TextureId::None) {
+        const std::optional<Rect> area = changedArea(list, target, textures_.at(target).Size);
+        if (!area) return;
+        Paint(list, target, area);
+        return remember(list, target);
     }
-    Paint(list, target);
+    const Int2 size = window_.SizeInPixels();
+    const std::optional<Rect> area = changedArea(list, target, size);
+    if (!area) return window_.KeepShowing();
+    const Float2 changed = area->Size();
+    if (changed.x * changed.y > SmallChange * static_cast<float>(size.x) * static_cast<float>(size.y)) {
+        Paint(list, target);
+        copyIsShown_ = false;
+    } else {
+        if (!copy(size)) copyIsShown_ = false;
+        Paint(list, shownCopy_, copyIsShown_ ? area : std::nullopt);
+        Paint(copyingList_, target);
+        copyIsShown_ = true;
+    }
     remember(list, target);
 }
 
-void GlRenderer::Paint(const DrawList& list, TextureId target) {
+bool GlRenderer::copy(Int2 size) {
+    if (shownCopy_ != TextureId::None && textures_.at(shownCopy_).Size == size) return true;
+    DestroyTexture(shownCopy_);
+    shownCopy_ = CreateTexture(TextureKind::ScreenCopy, size, {});
+    copyingList_ = {};
+    copyingList_.Calls.push_back({{.Shader = copy_, .Texture = shownCopy_, .Opaque = true}, 0, 0, 6});
+    for (const Float2 corner : {Float2{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+        copyingList_.Vertices.push_back({corner * 2.0f - 1.0f, corner, {0, 0}, {255, 255, 255, 255}, {}});
+    copyingList_.Indices = {0, 1, 2, 0, 2, 3};
+    return false;
+}
+
+void GlRenderer::Paint(const DrawList& list, TextureId target, const std::optional<Rect>& only) {
     const Int2 size = bindTarget(target);
     glViewport(0, 0, size.x, size.y);
-    clear(list.Background);
+    clear(list.Background, only);
     upload(GL_ARRAY_BUFFER, list.Vertices);
     upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices);
 
     for (const DrawCall& call : list.Calls) {
-        apply(call.State, list.Time);
+        apply(call.State, list.Time, only);
         GlShader::ReadVerticesFrom(call.FirstVertex);
         // GL takes the place in the bound index buffer in the form of a pointer.
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_SHORT,
@@ -229,21 +293,40 @@ void GlRenderer::Paint(const DrawList& list, TextureId target) {
     if (target != TextureId::None) changed(textures_.at(target));
 }
 
-bool GlRenderer::standsAsPainted(const DrawList& list, TextureId target) const {
+std::optional<Rect> GlRenderer::changedArea(const DrawList& list, TextureId target, Int2 size) const {
+    const Rect everywhere{{0, 0}, Float2(size)};
     const auto found = painted_.find(target);
-    if (found == painted_.end()) return false;
+    if (found == painted_.end()) return everywhere;
     const Painted& before = found->second;
     const DrawList& then = before.List;
     if (list.Background != then.Background || list.Calls != then.Calls || list.Indices != then.Indices ||
-        list.Vertices != then.Vertices || versionOf(target) != before.Version) {
-        return false;
+        list.Vertices.size() != then.Vertices.size() || versionOf(target) != before.Version ||
+        size != before.Size) {
+        return everywhere;
     }
+    // A triangle that moves changes where it was and where it is; one whose texture or clock changed, where
+    // it lies.
+    Changes changes(size);
     for (std::size_t i = 0; i < list.Calls.size(); ++i) {
-        const DrawState& state = list.Calls[i].State;
-        if (source(state).Version != before.Sources[i]) return false;
-        if (list.Time != then.Time && shaders_.at(ValueOf(state.Shader) - 1).ReadsTime()) return false;
+        const DrawCall& call = list.Calls[i];
+        const bool repainted =
+            source(call.State).Version != before.Sources[i] ||
+            (list.Time != then.Time && shaders_.at(ValueOf(call.State.Shader) - 1).ReadsTime());
+        for (std::size_t index = call.FirstIndex; index + 3 <= call.FirstIndex + call.IndexCount;
+             index += 3) {
+            const auto corner = [&](const DrawList& of, std::size_t k) -> const Vertex& {
+                return of.Vertices[call.FirstVertex + list.Indices[index + k]];
+            };
+            bool moved = repainted;
+            for (std::size_t k = 0; k < 3 && !moved; ++k) moved = corner(list, k) != corner(then, k);
+            if (!moved) continue;
+            for (std::size_t k = 0; k < 3; ++k) {
+                changes.Add(corner(list, k));
+                changes.Add(corner(then, k));
+            }
+        }
     }
-    return true;
+    return changes.Area();
 }
 
 void GlRenderer::remember(const DrawList& list, TextureId target) {
@@ -252,6 +335,7 @@ void GlRenderer::remember(const DrawList& list, TextureId target) {
     painted.Sources.clear();
     for (const DrawCall& call : list.Calls) painted.Sources.push_back(source(call.State).Version);
     painted.Version = versionOf(target);
+    painted.Size = target == TextureId::None ? window_.SizeInPixels() : textures_.at(target).Size;
 }
 
 Picture GlRenderer::ReadPixels(TextureId target) {
@@ -273,10 +357,10 @@ Int2 GlRenderer::bindTarget(TextureId target) {
     return onScreen ? window_.SizeInPixels() : textures_.at(target).Size;
 }
 
-void GlRenderer::apply(const DrawState& state, float time) {
+void GlRenderer::apply(const DrawState& state, float time, const std::optional<Rect>& only) {
     shaders_.at(ValueOf(state.Shader) - 1).Use(state.Parameters, time);
     glBindTexture(GL_TEXTURE_2D, ValueOf(textures_.contains(state.Texture) ? state.Texture : white_));
-    setClip(state.Clip);
+    setClip(within(state.Clip, only));
     if (state.Opaque == blending_) {
         blending_ = !state.Opaque;
         if (blending_) {
