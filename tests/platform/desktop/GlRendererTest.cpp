@@ -209,6 +209,39 @@ TEST(GlRendererOnAWindow, LeavesAnUnchangedPictureShownAndDrawsItAgainOnceTheWin
     EXPECT_FALSE(window.IsKeepingShown()) << "uncovered or resized, it must be shown afresh";
 }
 
+TEST(GlRendererOnAWindow, PaintsAgainOnlyWhereThePictureChanges) {
+    GlWindow window(GlWindow::Kind::Offscreen, Int2{8, 6});
+    GlRenderer renderer(window);
+    const ShaderId tinted = renderer.CreateShader(TintedShader);
+    // A red window with a green pixel, and a blue quarter that the clock turns white.
+    const ShaderId clock =
+        renderer.CreateShader("void main() { gl_FragColor = vec4(vec3(0, 0, 1) + u_time, 1); }");
+    const auto shown = [&](Int2 green, float time = 0) {
+        DrawList list;
+        list.Time = time;
+        addQuad(list, Everywhere, Red, {.Shader = tinted});
+        const Float2 corner = Float2(green) / Float2(4, 3) - 1.0f;
+        addQuad(list, {corner, corner + Float2(0.25f, 1 / 3.0f)}, Green, {.Shader = tinted});
+        addQuad(list, {{0.5f, -1}, {1, 0}}, Solid, {.Shader = clock});
+        renderer.Draw(list, TextureId::None);
+        const Picture picture = renderer.ReadPixels(TextureId::None);
+        window.Present();
+        return sketch(picture);
+    };
+    // Rows from the top.
+    EXPECT_THAT(shown({0, 0}),
+                ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRRRRBB", "RRRRRRBB", "GRRRRRBB"));
+    EXPECT_THAT(shown({3, 0}),
+                ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRRRRBB", "RRRRRRBB", "RRRGRRBB"));
+    EXPECT_THAT(shown({3, 2}),
+                ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRGRRBB", "RRRRRRBB", "RRRRRRBB"));
+    EXPECT_THAT(shown({3, 2}, 1),
+                ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRGRRWW", "RRRRRRWW", "RRRRRRWW"));
+    window.LoseWhatIsShown();
+    EXPECT_THAT(shown({2, 1}, 1),
+                ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRRRRWW", "RRGRRRWW", "RRRRRRWW"));
+}
+
 TEST_F(GlRendererTest, APictureGivenWithItsMipmapsShowsThemWhenSmall) {
     // A red picture of 16 x 16 whose smaller forms are green, blue and then white, as no filter makes them.
     std::vector<Pixel> chain(16 * 16, Red);
