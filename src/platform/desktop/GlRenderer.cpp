@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 #include "engine/base/Flags.h"
@@ -110,6 +111,12 @@ GLuint createFramebuffer(GLuint texture) {
 template <class T>
 void upload(GLenum buffer, const std::vector<T>& items) {
     glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+/// Alike to the bit, which is all that a picture needs, and far quicker to tell than alike value by value.
+bool sameBits(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0);
 }
 
 /// Where both let it draw; nothing limits it where neither is set.
@@ -306,6 +313,7 @@ std::optional<Rect> GlRenderer::changedArea(const DrawList& list, TextureId targ
     }
     // A triangle that moves changes where it was and where it is; one whose texture or clock changed, where
     // it lies.
+    const bool nothingMoved = sameBits(list.Vertices, then.Vertices);
     Changes changes(size);
     for (std::size_t i = 0; i < list.Calls.size(); ++i) {
         const DrawCall& call = list.Calls[i];
@@ -317,6 +325,7 @@ std::optional<Rect> GlRenderer::changedArea(const DrawList& list, TextureId targ
             const auto corner = [&](const DrawList& of, std::size_t k) -> const Vertex& {
                 return of.Vertices[call.FirstVertex + list.Indices[index + k]];
             };
+            if (nothingMoved && !repainted) break;
             bool moved = repainted;
             for (std::size_t k = 0; k < 3 && !moved; ++k) moved = corner(list, k) != corner(then, k);
             if (!moved) continue;
