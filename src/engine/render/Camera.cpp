@@ -126,11 +126,12 @@ std::size_t Camera::cut(const DrawList& now, std::size_t stillEnd, std::size_t f
     std::size_t unchanged = unchangedIndices(now, then);
     // Drawn at another time, a shader that reads it paints something else.
     if (now.Time != then.Time) unchanged = std::min(unchanged, firstTimed);
+    // Cut as the last time, the picture is handed over as it was, and the renderer leaves it be. A light that
+    // fades slowly changes only in some frames.
+    if (unchanged == now.Indices.size()) return lastCut_ <= unchanged ? lastCut_ : 0;
     const bool settled = std::exchange(lastUnchanged_, unchanged) == unchanged;
-    // The renderer leaves be a target that would be painted just as it stands.
-    if (unchanged == now.Indices.size()) return 0;
-    if (settled) return unchanged;
-    return unchanged >= stillEnd ? stillEnd : 0;
+    lastCut_ = settled ? unchanged : unchanged >= stillEnd ? stillEnd : 0;
+    return lastCut_;
 }
 
 const DrawList& Camera::overBackdrop(const DrawList& now, std::size_t end, Int2 size) {

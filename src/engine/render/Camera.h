@@ -57,8 +57,9 @@ private:
     /// This picture and the last, painted whole.
     std::array<std::unique_ptr<Painter>, 2> painters_;
     bool now_ = false;
-    /// How much of the last picture was as the one before it, in indices.
+    /// How much of the last picture that changed was as the one before it, in indices, and where it was cut.
     std::size_t lastUnchanged_ = 0;
+    std::size_t lastCut_ = 0;
     /// A picture of its back: of the still drawables while they keep still, or of all that has kept still
     /// for two pictures running. Painting it more often would cost more than it saves.
     std::unique_ptr<Texture> backdrop_;

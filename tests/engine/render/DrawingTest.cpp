@@ -304,16 +304,16 @@ TEST_F(Batching, WhatKeepsStillForTwoPicturesRunningIsKeptAndAStillPictureIsHand
     };
     EXPECT_EQ(screenVertices(), whole);
     EXPECT_EQ(screenVertices(), whole) << "as it was: the renderer leaves it";
-    const std::vector<Vertex> still = renderer.LastList().Vertices;
 
     for (const std::size_t vertices : {whole, kept, kept}) {
         moving.Object().Local.Position.x += 0.5f;
         EXPECT_EQ(screenVertices(), vertices);
     }
-    moving.Object().Local.Position.x = 1;
+    const std::vector<Vertex> moved = renderer.LastList().Vertices;
     EXPECT_EQ(screenVertices(), kept);
-    EXPECT_EQ(screenVertices(), whole);
-    EXPECT_EQ(renderer.LastList().Vertices, still);
+    EXPECT_EQ(renderer.LastList().Vertices, moved) << "a pause: the same picture as the last";
+    moving.Object().Local.Position.x += 0.5f;
+    EXPECT_EQ(screenVertices(), kept) << "still cut where it was";
 }
 
 TEST_F(Batching, SpritesOfOnePageShareADrawCallUntilItsIndicesRunOut) {
