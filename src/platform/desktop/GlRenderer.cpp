@@ -5,9 +5,12 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <numeric>
 
 #include "engine/base/Flags.h"
 #include "platform/desktop/GlWindow.h"
@@ -139,30 +142,81 @@ void clear(Color color, const std::optional<Rect>& only) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-/// The pixels of a target that may be painted otherwise, as the rectangle around them.
+float areaOf(const Rect& rect) {
+    const Float2 size = rect.Size();
+    return size.x * size.y;
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
+}
+
+bool touch(const Rect& a, const Rect& b) {
+    return a.Min.x <= b.Max.x && b.Min.x <= a.Max.x && a.Min.y <= b.Max.y && b.Min.y <= a.Max.y;
+}
+
+/// The pixels of a target that may be painted otherwise, as a few rectangles around them: one for each
+/// thing that moves, as long as they are few.
 class Changes {
 public:
-    explicit Changes(Int2 size) : size_(size) {}
+    Changes(Int2 size, std::vector<Rect>& areas) : size_(size), areas_(areas) { areas_.clear(); }
 
-    void Add(const Vertex& corner) {
-        const Float2 pixel = (corner.Position + 1.0f) * 0.5f * size_;
-        min_ = glm::min(min_, pixel);
-        max_ = glm::max(max_, pixel);
+    /// A triangle where it is or was.
+    void Add(std::span<const Vertex* const> corners) {
+        Float2 min{std::numeric_limits<float>::max()}, max{std::numeric_limits<float>::lowest()};
+        for (const Vertex* corner : corners) {
+            const Float2 pixel = (corner->Position + 1.0f) * 0.5f * size_;
+            min = glm::min(min, pixel);
+            max = glm::max(max, pixel);
+        }
+        // Whole pixels, with one to spare on each side for how GL rounds, and within the target.
+        const Rect box{glm::max(glm::floor(min) - 1.0f, Float2(0)), glm::min(glm::ceil(max) + 1.0f, size_)};
+        if (box.Min.x >= box.Max.x || box.Min.y >= box.Max.y) return;
+        for (Rect& area : areas_) {
+            if (touch(area, box)) return void(area = unite(area, box));
+        }
+        areas_.push_back(box);
+        if (areas_.size() > MostAreas) joinClosest();
     }
 
-    /// In whole pixels, with one to spare on each side for how GL rounds, and within the target. None when
-    /// nothing changed.
-    std::optional<Rect> Area() const {
-        const Float2 min = glm::max(glm::floor(min_) - 1.0f, Float2(0));
-        const Float2 max = glm::min(glm::ceil(max_) + 1.0f, size_);
-        if (min.x >= max.x || min.y >= max.y) return std::nullopt;
-        return Rect{min, max};
+    /// Joins those that have grown into one another. None when nothing changed.
+    void Finish() {
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t i = 0; i < areas_.size() && !joined; ++i) {
+                for (std::size_t j = i + 1; j < areas_.size() && !joined; ++j) {
+                    if (!touch(areas_[i], areas_[j])) continue;
+                    areas_[i] = unite(areas_[i], areas_[j]);
+                    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+            }
+        }
     }
 
 private:
+    static constexpr std::size_t MostAreas = 4;
+
+    /// The two whose union wastes the fewest pixels.
+    void joinClosest() {
+        std::pair<std::size_t, std::size_t> best{0, 1};
+        float least = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < areas_.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas_.size(); ++j) {
+                const float waste =
+                    areaOf(unite(areas_[i], areas_[j])) - areaOf(areas_[i]) - areaOf(areas_[j]);
+                if (waste < least) {
+                    least = waste;
+                    best = {i, j};
+                }
+            }
+        }
+        areas_[best.first] = unite(areas_[best.first], areas_[best.second]);
+        areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best.second));
+    }
+
     Float2 size_;
-    Float2 min_{std::numeric_limits<float>::max()};
-    Float2 max_{std::numeric_limits<float>::lowest()};
+    std::vector<Rect>& areas_;
 };
 
 /// A window that changes in no more than this share of its pixels is painted through a copy of what it shows,
@@ -249,21 +303,21 @@ void GlRenderer::DestroyTexture(TextureId texture) {
 
 void GlRenderer::Draw(const DrawList& list, TextureId target) {
     if (target != TextureId::None) {
-        const std::optional<Rect> area = changedArea(list, target, textures_.at(target).Size);
-        if (!area) return;
-        Paint(list, target, area);
+        findChanges(list, target, textures_.at(target).Size);
+        if (changes_.empty()) return;
+        Paint(list, target, changes_);
         return remember(list, target);
     }
     const Int2 size = window_.SizeInPixels();
-    const std::optional<Rect> area = changedArea(list, target, size);
-    if (!area) return window_.KeepShowing();
-    const Float2 changed = area->Size();
-    if (changed.x * changed.y > SmallChange * static_cast<float>(size.x) * static_cast<float>(size.y)) {
+    findChanges(list, target, size);
+    if (changes_.empty()) return window_.KeepShowing();
+    const float changed = std::transform_reduce(changes_.begin(), changes_.end(), 0.0f, std::plus{}, areaOf);
+    if (changed > SmallChange * static_cast<float>(size.x) * static_cast<float>(size.y)) {
         Paint(list, target);
         copyIsShown_ = false;
     } else {
         if (!copy(size)) copyIsShown_ = false;
-        Paint(list, shownCopy_, copyIsShown_ ? area : std::nullopt);
+        Paint(list, shownCopy_, copyIsShown_ ? std::span<const Rect>(changes_) : std::span<const Rect>());
         Paint(copyingList_, target);
         copyIsShown_ = true;
     }
@@ -282,60 +336,63 @@ bool GlRenderer::copy(Int2 size) {
     return false;
 }
 
-void GlRenderer::Paint(const DrawList& list, TextureId target, const std::optional<Rect>& only) {
+void GlRenderer::Paint(const DrawList& list, TextureId target, std::span<const Rect> only) {
     const Int2 size = bindTarget(target);
     glViewport(0, 0, size.x, size.y);
-    clear(list.Background, only);
     upload(GL_ARRAY_BUFFER, list.Vertices);
     upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices);
-
-    for (const DrawCall& call : list.Calls) {
-        apply(call.State, list.Time, only);
-        GlShader::ReadVerticesFrom(call.FirstVertex);
-        // GL takes the place in the bound index buffer in the form of a pointer.
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
-                           call.FirstIndex * sizeof(std::uint16_t)));
-    }
+    const auto paint = [&](const std::optional<Rect>& area) {
+        clear(list.Background, area);
+        for (const DrawCall& call : list.Calls) {
+            apply(call.State, list.Time, area);
+            GlShader::ReadVerticesFrom(call.FirstVertex);
+            // GL takes the place in the bound index buffer in the form of a pointer.
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+                               call.FirstIndex * sizeof(std::uint16_t)));
+        }
+    };
+    if (only.empty()) paint(std::nullopt);
+    for (const Rect& area : only) paint(area);
     if (target != TextureId::None) changed(textures_.at(target));
 }
 
-std::optional<Rect> GlRenderer::changedArea(const DrawList& list, TextureId target, Int2 size) const {
-    const Rect everywhere{{0, 0}, Float2(size)};
+void GlRenderer::findChanges(const DrawList& list, TextureId target, Int2 size) {
+    Changes changes(size, changes_);
     const auto found = painted_.find(target);
-    if (found == painted_.end()) return everywhere;
+    if (found == painted_.end()) return changes_.push_back({{0, 0}, Float2(size)});
     const Painted& before = found->second;
     const DrawList& then = before.List;
     if (list.Background != then.Background || list.Calls != then.Calls || list.Indices != then.Indices ||
         list.Vertices.size() != then.Vertices.size() || versionOf(target) != before.Version ||
         size != before.Size) {
-        return everywhere;
+        return changes_.push_back({{0, 0}, Float2(size)});
     }
     // A triangle that moves changes where it was and where it is; one whose texture or clock changed, where
     // it lies.
     const bool nothingMoved = sameBits(list.Vertices, then.Vertices);
-    Changes changes(size);
     for (std::size_t i = 0; i < list.Calls.size(); ++i) {
         const DrawCall& call = list.Calls[i];
         const bool repainted =
             source(call.State).Version != before.Sources[i] ||
             (list.Time != then.Time && shaders_.at(ValueOf(call.State.Shader) - 1).ReadsTime());
+        if (nothingMoved && !repainted) continue;
         for (std::size_t index = call.FirstIndex; index + 3 <= call.FirstIndex + call.IndexCount;
              index += 3) {
-            const auto corner = [&](const DrawList& of, std::size_t k) -> const Vertex& {
-                return of.Vertices[call.FirstVertex + list.Indices[index + k]];
+            const auto corners = [&](const DrawList& of) {
+                const auto corner = [&](std::size_t k) {
+                    return &of.Vertices[call.FirstVertex + list.Indices[index + k]];
+                };
+                return std::array{corner(0), corner(1), corner(2)};
             };
-            if (nothingMoved && !repainted) break;
-            bool moved = repainted;
-            for (std::size_t k = 0; k < 3 && !moved; ++k) moved = corner(list, k) != corner(then, k);
-            if (!moved) continue;
-            for (std::size_t k = 0; k < 3; ++k) {
-                changes.Add(corner(list, k));
-                changes.Add(corner(then, k));
-            }
+            const auto now = corners(list);
+            const auto was = corners(then);
+            if (!repainted && *now[0] == *was[0] && *now[1] == *was[1] && *now[2] == *was[2]) continue;
+            changes.Add(now);
+            changes.Add(was);
         }
     }
-    return changes.Area();
+    changes.Finish();
 }
 
 void GlRenderer::remember(const DrawList& list, TextureId target) {

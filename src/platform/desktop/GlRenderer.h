@@ -45,10 +45,10 @@ private:
         Int2 Size{0, 0};
     };
 
-    /// Draws the list whatever the target held before, or only within `only`.
-    void Paint(const DrawList& list, TextureId target, const std::optional<Rect>& only = std::nullopt);
-    /// Where the list would paint the target otherwise than it stands; none when nowhere.
-    std::optional<Rect> changedArea(const DrawList& list, TextureId target, Int2 size) const;
+    /// Draws the list whatever the target held before, or only within `only` when it is not empty.
+    void Paint(const DrawList& list, TextureId target, std::span<const Rect> only = {});
+    /// Where the list would paint the target otherwise than it stands, into `changes_`: empty when nowhere.
+    void findChanges(const DrawList& list, TextureId target, Int2 size);
     /// Makes the copy of the window fit it. False when it had to be made anew.
     bool copy(Int2 size);
     /// Answers with the target's size.
@@ -70,6 +70,7 @@ private:
     TextureId shownCopy_ = TextureId::None;
     bool copyIsShown_ = false;
     DrawList copyingList_;
+    std::vector<Rect> changes_;
     bool blending_ = true;
 };
 
