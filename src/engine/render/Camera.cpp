@@ -153,7 +153,10 @@ const DrawList& Camera::overBackdrop(const DrawList& now, std::size_t end, Int2 
                           now.Vertices.begin() + static_cast<std::ptrdiff_t>(vertexEnd));
     // The renderer leaves a target be when it would paint the same picture into it again.
     renderer().Draw(back_, backdrop_->Id());
+    return inFront(now, end, size);
+}
 
+const DrawList& Camera::inFront(const DrawList& now, std::size_t end, Int2 size) {
     // The backdrop holds the background colour already.
     copier_->Begin(size, Transparent, now.Time);
     copier_->Quad({*backdrop_, White, backdropCopy_}, {}, {{0, 0}, Float2(size)}, {{0, 0}, {1, 1}});

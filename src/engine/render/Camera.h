@@ -52,6 +52,8 @@ private:
     /// Paints the triangles before `end` into the backdrop, unless it holds them already, and gives the
     /// picture that starts with it and goes on with the rest.
     const DrawList& overBackdrop(const DrawList& now, std::size_t end, Int2 size);
+    /// The backdrop, then the triangles from `end` on.
+    const DrawList& inFront(const DrawList& now, std::size_t end, Int2 size);
 
     std::vector<Entry> visible_;
     /// This picture and the last, painted whole.

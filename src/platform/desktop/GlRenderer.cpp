@@ -179,8 +179,13 @@ public:
         if (areas_.size() > MostAreas) joinClosest();
     }
 
-    /// Joins those that have grown into one another. None when nothing changed.
+    /// Joins those that have grown into one another, and all of them when that paints not much more: each
+    /// takes a pass over every draw call. None when nothing changed.
     void Finish() {
+        if (areas_.size() < 2) return;
+        const Rect all = std::accumulate(areas_.begin(), areas_.end(), areas_.front(), unite);
+        const float apart = std::transform_reduce(areas_.begin(), areas_.end(), 0.0f, std::plus{}, areaOf);
+        if (areaOf(all) <= WorthAPass * apart) return void(areas_.assign(1, all));
         for (bool joined = true; joined;) {
             joined = false;
             for (std::size_t i = 0; i < areas_.size() && !joined; ++i) {
@@ -196,6 +201,7 @@ public:
 
 private:
     static constexpr std::size_t MostAreas = 4;
+    static constexpr float WorthAPass = 1.5f;
 
     /// The two whose union wastes the fewest pixels.
     void joinClosest() {
