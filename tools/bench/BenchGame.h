@@ -21,7 +21,12 @@ struct BenchGame {
     /// Measures `play`, which runs one frame, together with the drawing of that frame.
     template <class Play>
     void Measure(Play play) {
-        meter.Measure([&] {
+        Measure(meter, play);
+    }
+    /// The same, on a meter of the caller's.
+    template <class Play>
+    void Measure(FrameMeter& on, Play play) {
+        on.Measure([&] {
             play();
             game.app.Draw();
             if (gl) gl->Finish();

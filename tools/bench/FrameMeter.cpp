@@ -18,15 +18,26 @@ void FrameMeter::Measure(const std::function<void()>& frame) {
     microseconds_.push_back(time.count());
 }
 
+double FrameMeter::MedianMicroseconds() const {
+    if (microseconds_.empty()) return 0;
+    std::vector<double> sorted = microseconds_;
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::ranges::nth_element(sorted, middle);
+    return *middle;
+}
+
 FrameMeter::~FrameMeter() {
     const std::size_t frames = microseconds_.size();
     if (frames == 0) return;
     std::ranges::sort(microseconds_);
-    state_.counters["p50_us"] = microseconds_[frames / 2];
-    state_.counters["p99_us"] = microseconds_[frames * 99 / 100];
-    state_.counters["allocations"] = static_cast<double>(allocations_) / static_cast<double>(frames);
-    state_.counters["max_us"] = microseconds_.back();
-    if (renderer_) state_.counters["draw_calls"] = drawCalls_;
+    const auto counter = [this](const char* name) -> benchmark::Counter& {
+        return state_.counters[prefix_ + name];
+    };
+    counter("p50_us") = microseconds_[frames / 2];
+    counter("p99_us") = microseconds_[frames * 99 / 100];
+    counter("allocations") = static_cast<double>(allocations_) / static_cast<double>(frames);
+    counter("max_us") = microseconds_.back();
+    if (renderer_) counter("draw_calls") = drawCalls_;
 }
 
 }  // namespace zorvane

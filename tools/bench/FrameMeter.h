@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace zorvane {
@@ -11,19 +12,23 @@ class CountingRenderer;
 
 /// Measures frames one by one, and when it goes reports them as the benchmark's counters: the median, the
 /// 99th percentile and the longest of their times, their mean number of heap allocations, and, given a
-/// renderer that counts, the most draw calls that one took.
+/// renderer that counts, the most draw calls that one took. Counters of a meter with a name begin with it,
+/// so that several can report on one benchmark.
 class FrameMeter {
 public:
-    FrameMeter(benchmark::State& state, const CountingRenderer* renderer)
-        : state_(state), renderer_(renderer) {}
+    FrameMeter(benchmark::State& state, const CountingRenderer* renderer, std::string name = "")
+        : state_(state), renderer_(renderer), prefix_(name.empty() ? name : name + "_") {}
     ~FrameMeter();
 
     /// `frame` must draw the screen.
     void Measure(const std::function<void()>& frame);
+    /// Of the frames measured so far.
+    double MedianMicroseconds() const;
 
 private:
     benchmark::State& state_;
     const CountingRenderer* renderer_;
+    std::string prefix_;
     std::vector<double> microseconds_;
     std::int64_t allocations_ = 0;
     int drawCalls_ = 0;

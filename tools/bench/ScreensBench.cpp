@@ -1,5 +1,9 @@
+#include <GLES2/gl2.h>
+
 #include "bench/BenchGame.h"
+#include "screens/stack/SceneTemplate.h"
 #include "screens/stack/UIManager.h"
+#include "shell/Game.h"
 
 namespace zorvane {
 namespace {
@@ -27,6 +31,60 @@ void FirstSightOfScreen(benchmark::State& state, SceneType type) {
     }
 }
 BENCHMARK_CAPTURE(FirstSightOfScreen, Notice, SceneType::POPUP_NOTICE)->Iterations(1);
+
+/// A screen that the player leaves standing, and how to put it away again.
+struct StandingScreen {
+    StandingScreen(benchmark::State& state, const char* name, void (*open)(), void (*close)())
+        : name(name), open(open), close(close), meter(state, nullptr, name) {}
+
+    const char* name;
+    void (*open)();
+    void (*close)();
+    FrameMeter meter;
+};
+
+void noScreen() {}
+
+/// Whole frames of the settings popup, the first-launch notice and the main menu, each standing still,
+/// against those of the still board alone, in one run: the real renderer draws them off-screen at a phone's
+/// size and each frame waits until the GL driver has drawn it all. The screens take turns of a few seconds,
+/// so that a change in the load of the machine falls on all of them alike. `<screen>_vs_board` is the ratio
+/// of medians.
+void StillScreensOnGl(benchmark::State& state) {
+    constexpr Int2 size{540, 960};
+    constexpr int rounds = 5;
+    // Time enough for every pop-in and fade to end.
+    constexpr int settlingFrames = 120;
+    constexpr int measuredFrames = 120;
+    OffscreenRenderer gl(size);
+    BenchGame bench(state, gl, size);
+    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    StandingScreen screens[] = {
+        {state, "board", noScreen, noScreen},
+        {state, "settings", [] { Global::Instance->UIMgr->PushScene(SceneType::POPUP_SETTING); },
+         [] { Global::Instance->UIMgr->CloseScene(SceneType::POPUP_SETTING); }},
+        {state, "notice", [] { Global::Instance->UIMgr->PushScene(SceneTemplate::PrivacyPolicy); },
+         [] { Global::Instance->UIMgr->CloseScene(SceneType::POPUP_NOTICE); }},
+        // Playing again from the menu starts a new match, whose board is as still as the last.
+        {state, "main_menu", [] { Game::Instance->SwitchState(GameState::MAIN_MENU); },
+         [] { Game::Instance->SwitchState(GameState::ACTION); }},
+    };
+    while (state.KeepRunning()) {
+        for (int round = 0; round < rounds; ++round) {
+            for (StandingScreen& screen : screens) {
+                screen.open();
+                bench.WarmUp(settlingFrames);
+                for (int frame = 0; frame < measuredFrames; ++frame)
+                    bench.Measure(screen.meter, [&] { bench.game.Step(); });
+                screen.close();
+            }
+        }
+    }
+    const double board = screens[0].meter.MedianMicroseconds();
+    for (const StandingScreen& screen : std::span(screens).subspan(1))
+        state.counters[std::string(screen.name) + "_vs_board"] = screen.meter.MedianMicroseconds() / board;
+}
+BENCHMARK(StillScreensOnGl)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace zorvane

@@ -17,17 +17,52 @@ namespace {
 static_assert(sizeof(Vertex) == 6 * sizeof(float) + 2 * sizeof(Pixel),
               "A vertex is its values, with no padding");
 
-/// Alike to the bit, which is all that a picture needs, and far quicker to tell than alike value by value.
-bool sameBits(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
-    return a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0);
+/// Where `a` first differs from `b` to the bit, which is all that a picture needs, and far quicker to tell
+/// than alike value by value.
+template <class T>
+std::size_t firstDifference(const std::vector<T>& a, const std::vector<T>& b) {
+    constexpr std::size_t run = 64;
+    const std::size_t common = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i + run <= common && std::memcmp(&a[i], &b[i], run * sizeof(T)) == 0) i += run;
+    while (i < common && std::memcmp(&a[i], &b[i], sizeof(T)) == 0) ++i;
+    return i;
+}
+
+/// How many of the first indices of `now` paint just what those of `then` painted: whole triangles, each in
+/// the same call as before and with the same corners.
+std::size_t unchangedIndices(const DrawList& now, const DrawList& then) {
+    if (now.Background != then.Background) return 0;
+    const std::size_t vertices = firstDifference(now.Vertices, then.Vertices);
+    const std::size_t indices = firstDifference(now.Indices, then.Indices);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < std::min(now.Calls.size(), then.Calls.size()); ++i) {
+        const DrawCall& call = now.Calls[i];
+        const DrawCall& before = then.Calls[i];
+        if (call.State != before.State || call.FirstVertex != before.FirstVertex ||
+            call.FirstIndex != before.FirstIndex) {
+            break;
+        }
+        const std::size_t end =
+            std::min<std::size_t>(call.FirstIndex + std::min(call.IndexCount, before.IndexCount), indices);
+        const auto moved = [&](std::size_t index) {
+            return call.FirstVertex + now.Indices[index] >= vertices;
+        };
+        for (kept = call.FirstIndex; kept + 3 <= end; kept += 3) {
+            if (moved(kept) || moved(kept + 1) || moved(kept + 2)) break;
+        }
+        if (kept < call.FirstIndex + call.IndexCount || call.IndexCount != before.IndexCount) break;
+    }
+    return kept;
 }
 
 }  // namespace
 
 Camera::Camera(SceneObject& object) : Component(object) {
     if (Renderer* renderer = GetScene().GetPlatform().display.GetRenderer()) {
-        painter_ = std::make_unique<Painter>(*renderer, GetScene().GetAssets());
+        for (std::unique_ptr<Painter>& painter : painters_)
+            painter = std::make_unique<Painter>(*renderer, GetScene().GetAssets());
+        copier_ = std::make_unique<Painter>(*renderer, GetScene().GetAssets());
         backdropCopy_ = {.Program = &GetScene().GetAssets().GetShader("copy"), .Opaque = true};
         visible_.reserve(1024);
     }
@@ -56,7 +91,7 @@ Affine Camera::view() const {
 }
 
 void Camera::Render() {
-    if (!painter_) return;
+    if (!painters_[0]) return;
     Scene& scene = GetScene();
 
     visible_.clear();
@@ -65,45 +100,88 @@ void Camera::Render() {
         if (Drawable* drawable = component.AsDrawable()) visible_.push_back({drawable->SortKey(), drawable});
     });
     std::ranges::sort(visible_, {}, &Entry::key);
-    const auto moving =
-        std::ranges::find_if_not(visible_, [](const Entry& entry) { return entry.drawable->Still; });
-    const std::span<const Entry> still(visible_.begin(), moving);
 
     // Shaders get a clock that wraps, on a whole number of turns, before it loses its precision.
     const auto time = static_cast<float>(std::fmod(scene.Time.Elapsed, 20 * Pi));
     const Int2 size = PixelSize();
-    const bool kept = !still.empty() && paintStill(still, size, time);
-    // The backdrop holds the background colour already.
-    painter_->Begin(size, kept ? Transparent : Background, time);
-    painter_->View = view();
-    if (kept) drawBackdrop(size);
-    for (const Entry& entry : kept ? std::span(moving, visible_.end()) : std::span(visible_))
-        entry.drawable->Paint(*painter_);
-    renderer().Draw(painter_->List(), Target ? Target->Id() : TextureId::None);
+    now_ = !now_;
+    Painter& painter = *painters_[now_];
+    painter.Begin(size, Background, time);
+    painter.View = view();
+    // Where the still drawables at the very back end.
+    std::size_t stillEnd = 0;
+    bool atBack = true;
+    for (const Entry& entry : visible_) {
+        entry.drawable->Paint(painter);
+        atBack = atBack && entry.drawable->Still;
+        if (atBack) stillEnd = painter.List().Indices.size();
+    }
+    const DrawList& now = painter.List();
+    const std::size_t end = cut(now, stillEnd, painter.FirstTimed());
+    renderer().Draw(end > 0 ? overBackdrop(now, end, size) : now, Target ? Target->Id() : TextureId::None);
 }
 
-bool Camera::paintStill(std::span<const Entry> still, Int2 size, float time) {
-    stillNow_ = !stillNow_;
-    std::unique_ptr<Painter>& painter = stillPainters_[stillNow_];
-    if (!painter) painter = std::make_unique<Painter>(renderer(), GetScene().GetAssets());
-    painter->Begin(size, Background, time);
-    painter->View = view();
-    for (const Entry& entry : still) entry.drawable->Paint(*painter);
-
-    const Painter* before = stillPainters_[!stillNow_].get();
-    if (!before) return false;
-    const DrawList& now = painter->List();
-    const DrawList& then = before->List();
-    return now.Background == then.Background && now.Calls == then.Calls && now.Indices == then.Indices &&
-           sameBits(now.Vertices, then.Vertices);
+std::size_t Camera::cut(const DrawList& now, std::size_t stillEnd, std::size_t firstTimed) {
+    const DrawList& then = painters_[!now_]->List();
+    std::size_t unchanged = unchangedIndices(now, then);
+    // Drawn at another time, a shader that reads it paints something else.
+    if (now.Time != then.Time) unchanged = std::min(unchanged, firstTimed);
+    // Cut as the last time, the picture is handed over as it was, and the renderer leaves it be. A light that
+    // fades slowly changes only in some frames.
+    if (unchanged == now.Indices.size()) return lastCut_ <= unchanged ? lastCut_ : 0;
+    const bool settled = std::exchange(lastUnchanged_, unchanged) == unchanged;
+    lastCut_ = settled ? unchanged : unchanged >= stillEnd ? stillEnd : 0;
+    return lastCut_;
 }
 
-void Camera::drawBackdrop(Int2 size) {
+const DrawList& Camera::overBackdrop(const DrawList& now, std::size_t end, Int2 size) {
     if (!backdrop_ || backdrop_->Size() != size)
         backdrop_ = std::make_unique<Texture>(&renderer(), TextureKind::ScreenCopy, size);
+    back_.Background = now.Background;
+    back_.Time = now.Time;
+    back_.Calls.clear();
+    std::size_t vertexEnd = 0;
+    for (const DrawCall& call : now.Calls) {
+        if (call.FirstIndex >= end) break;
+        DrawCall& part = back_.Calls.emplace_back(call);
+        part.IndexCount = std::min<std::uint32_t>(call.IndexCount, end - call.FirstIndex);
+        for (const std::uint16_t index : std::span(now.Indices).subspan(part.FirstIndex, part.IndexCount))
+            vertexEnd = std::max<std::size_t>(vertexEnd, call.FirstVertex + index + 1);
+    }
+    back_.Indices.assign(now.Indices.begin(), now.Indices.begin() + static_cast<std::ptrdiff_t>(end));
+    back_.Vertices.assign(now.Vertices.begin(),
+                          now.Vertices.begin() + static_cast<std::ptrdiff_t>(vertexEnd));
     // The renderer leaves a target be when it would paint the same picture into it again.
-    renderer().Draw(stillPainters_[stillNow_]->List(), backdrop_->Id());
-    painter_->Quad({*backdrop_, White, backdropCopy_}, {}, {{0, 0}, Float2(size)}, {{0, 0}, {1, 1}});
+    renderer().Draw(back_, backdrop_->Id());
+    return inFront(now, end, size);
+}
+
+const DrawList& Camera::inFront(const DrawList& now, std::size_t end, Int2 size) {
+    // The backdrop holds the background colour already.
+    copier_->Begin(size, Transparent, now.Time);
+    copier_->Quad({*backdrop_, White, backdropCopy_}, {}, {{0, 0}, Float2(size)}, {{0, 0}, {1, 1}});
+    front_ = copier_->List();
+    // The rest goes on from the call in which the cut falls, with the corners that its triangles use.
+    const auto rest = std::ranges::find_if(
+        now.Calls, [end](const DrawCall& call) { return call.FirstIndex + call.IndexCount > end; });
+    if (rest == now.Calls.end()) return front_;
+    const auto cutIndices = std::span(now.Indices).subspan(end, rest->FirstIndex + rest->IndexCount - end);
+    const std::uint16_t lowest = end > rest->FirstIndex ? std::ranges::min(cutIndices) : 0;
+    const std::uint32_t firstVertex = rest->FirstVertex + lowest;
+    const auto vertexBase = static_cast<std::uint32_t>(front_.Vertices.size());
+    const auto indexBase = static_cast<std::uint32_t>(front_.Indices.size());
+    front_.Vertices.insert(front_.Vertices.end(), now.Vertices.begin() + firstVertex, now.Vertices.end());
+    for (const std::uint16_t index : cutIndices) front_.Indices.push_back(index - lowest);
+    front_.Indices.insert(front_.Indices.end(), now.Indices.begin() + rest->FirstIndex + rest->IndexCount,
+                          now.Indices.end());
+    for (const DrawCall& call : std::span(rest, now.Calls.end())) {
+        const auto skipped = static_cast<std::uint32_t>(end > call.FirstIndex ? end - call.FirstIndex : 0);
+        front_.Calls.push_back({call.State,
+                                call.FirstVertex + (skipped > 0 ? lowest : 0) - firstVertex + vertexBase,
+                                call.FirstIndex + skipped - static_cast<std::uint32_t>(end) + indexBase,
+                                call.IndexCount - skipped});
+    }
+    return front_;
 }
 
 }  // namespace zorvane

@@ -7,6 +7,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
+#include "platform/Renderer.h"
 
 namespace zorvane {
 
@@ -46,19 +47,28 @@ private:
 
     Affine view() const;
     Renderer& renderer() const;
-    /// Paints the still drawables at the back on their own. True when they look as they did the last time.
-    bool paintStill(std::span<const Entry> still, Int2 size, float time);
-    /// Starts the picture with the still drawables, painted into the backdrop only when they have changed.
-    void drawBackdrop(Int2 size);
+    /// Where the picture is cut: the triangles before come from the backdrop. 0 when it is drawn whole.
+    std::size_t cut(const DrawList& now, std::size_t stillEnd, std::size_t firstTimed);
+    /// Paints the triangles before `end` into the backdrop, unless it holds them already, and gives the
+    /// picture that starts with it and goes on with the rest.
+    const DrawList& overBackdrop(const DrawList& now, std::size_t end, Int2 size);
+    /// The backdrop, then the triangles from `end` on.
+    const DrawList& inFront(const DrawList& now, std::size_t end, Int2 size);
 
-    std::unique_ptr<Painter> painter_;
     std::vector<Entry> visible_;
-    /// The still drawables, painted on their own this time and the last.
-    std::array<std::unique_ptr<Painter>, 2> stillPainters_;
-    bool stillNow_ = false;
-    /// A picture of them, drawn from only while they keep still: painting it more often would cost more
-    /// than it saves.
+    /// This picture and the last, painted whole.
+    std::array<std::unique_ptr<Painter>, 2> painters_;
+    bool now_ = false;
+    /// How much of the last picture that changed was as the one before it, in indices, and where it was cut.
+    std::size_t lastUnchanged_ = 0;
+    std::size_t lastCut_ = 0;
+    /// A picture of its back: of the still drawables while they keep still, or of all that has kept still
+    /// for two pictures running. Painting it more often would cost more than it saves.
     std::unique_ptr<Texture> backdrop_;
+    DrawList back_;
+    /// The backdrop, then the rest.
+    DrawList front_;
+    std::unique_ptr<Painter> copier_;
     /// Straight onto the cleared picture, where blending it would change nothing.
     Material backdropCopy_;
 };

@@ -13,12 +13,16 @@ enum class ShaderId : std::uint32_t;
 /// A fragment shader, compiled when it is first drawn with.
 class Shader {
 public:
-    explicit Shader(std::string source) : source_(std::move(source)) {}
+    explicit Shader(std::string source)
+        : source_(std::move(source)), readsTime_(source_.find("u_time") != std::string::npos) {}
 
     ShaderId Id(Renderer& renderer) const;
+    /// What it draws changes with the clock, even where nothing else does.
+    bool ReadsTime() const { return readsTime_; }
 
 private:
     std::string source_;
+    bool readsTime_;
     mutable ShaderId id_{};
 };
 

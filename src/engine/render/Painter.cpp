@@ -67,6 +67,7 @@ void Painter::Begin(Int2 size, Color background, float time) {
     list_.Vertices.clear();
     list_.Indices.clear();
     list_.Calls.clear();
+    firstTimed_.reset();
     toUnit_ = 2.0f / Float2(size);
     Clip.reset();
 }
@@ -78,6 +79,7 @@ void Painter::BeginMesh(const Brush& brush, int vertexCount) {
                                                       : spriteShader_;
     const DrawState state{shader.Id(renderer_), brush.Page.Id(), brush.Surface.Parameters, Clip,
                           brush.Surface.Opaque};
+    if (shader.ReadsTime() && !firstTimed_) firstTimed_ = list_.Indices.size();
     const auto vertices = static_cast<std::uint32_t>(list_.Vertices.size());
     if (list_.Calls.empty() || list_.Calls.back().State != state ||
         vertices + vertexCount - list_.Calls.back().FirstVertex > MaxVerticesPerCall) {

@@ -26,6 +26,8 @@ public:
 
     void Begin(Int2 size, Color background, float time);
     const DrawList& List() const { return list_; }
+    /// Where the first triangles of a shader that reads the time begin in the indices, or their end.
+    std::size_t FirstTimed() const { return firstTimed_.value_or(list_.Indices.size()); }
 
     /// From the world to the target.
     Affine View;
@@ -74,6 +76,7 @@ private:
     Pixel wash_;
     bool additive_ = false;
     int meshStart_ = 0;
+    std::optional<std::size_t> firstTimed_;
 };
 
 }  // namespace zorvane

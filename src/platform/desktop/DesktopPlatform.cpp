@@ -126,6 +126,9 @@ void DesktopPlatform::handleWindowEvent(const SDL_WindowEvent& event, Applicatio
             setFocused(false, application);
             setMinimised(true, application);
             break;
+        // Drawn over by another window, or of a new size: what it showed must be drawn afresh.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: window_.LoseWhatIsShown(); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: setMinimised(false, application); break;

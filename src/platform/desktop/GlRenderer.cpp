@@ -2,9 +2,15 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <numeric>
 
 #include "engine/base/Flags.h"
 #include "platform/desktop/GlWindow.h"
@@ -110,6 +116,18 @@ void upload(GLenum buffer, const std::vector<T>& items) {
     glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
+/// Alike to the bit, which is all that a picture needs, and far quicker to tell than alike value by value.
+bool sameBits(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0);
+}
+
+/// Where both let it draw; nothing limits it where neither is set.
+std::optional<Rect> within(const std::optional<Rect>& clip, const std::optional<Rect>& only) {
+    if (!clip || !only) return clip ? clip : only;
+    return Rect{glm::max(clip->Min, only->Min), glm::min(clip->Max, only->Max)};
+}
+
 void setClip(const std::optional<Rect>& clip) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
     const Int2 min{RoundToInt(clip->Min.x), RoundToInt(clip->Min.y)};
@@ -118,16 +136,104 @@ void setClip(const std::optional<Rect>& clip) {
     glScissor(min.x, min.y, std::max(size.x, 0), std::max(size.y, 0));
 }
 
-void clear(Color color) {
-    setClip(std::nullopt);
+void clear(Color color, const std::optional<Rect>& only) {
+    setClip(only);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
+
+float areaOf(const Rect& rect) {
+    const Float2 size = rect.Size();
+    return size.x * size.y;
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
+}
+
+bool touch(const Rect& a, const Rect& b) {
+    return a.Min.x <= b.Max.x && b.Min.x <= a.Max.x && a.Min.y <= b.Max.y && b.Min.y <= a.Max.y;
+}
+
+/// The pixels of a target that may be painted otherwise, as a few rectangles around them: one for each
+/// thing that moves, as long as they are few.
+class Changes {
+public:
+    Changes(Int2 size, std::vector<Rect>& areas) : size_(size), areas_(areas) { areas_.clear(); }
+
+    /// A triangle where it is or was.
+    void Add(std::span<const Vertex* const> corners) {
+        Float2 min{std::numeric_limits<float>::max()}, max{std::numeric_limits<float>::lowest()};
+        for (const Vertex* corner : corners) {
+            const Float2 pixel = (corner->Position + 1.0f) * 0.5f * size_;
+            min = glm::min(min, pixel);
+            max = glm::max(max, pixel);
+        }
+        // Whole pixels, with one to spare on each side for how GL rounds, and within the target.
+        const Rect box{glm::max(glm::floor(min) - 1.0f, Float2(0)), glm::min(glm::ceil(max) + 1.0f, size_)};
+        if (box.Min.x >= box.Max.x || box.Min.y >= box.Max.y) return;
+        for (Rect& area : areas_) {
+            if (touch(area, box)) return void(area = unite(area, box));
+        }
+        areas_.push_back(box);
+        if (areas_.size() > MostAreas) joinClosest();
+    }
+
+    /// Joins those that have grown into one another, and all of them when that paints not much more: each
+    /// takes a pass over every draw call. None when nothing changed.
+    void Finish() {
+        if (areas_.size() < 2) return;
+        const Rect all = std::accumulate(areas_.begin(), areas_.end(), areas_.front(), unite);
+        const float apart = std::transform_reduce(areas_.begin(), areas_.end(), 0.0f, std::plus{}, areaOf);
+        if (areaOf(all) <= WorthAPass * apart) return void(areas_.assign(1, all));
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t i = 0; i < areas_.size() && !joined; ++i) {
+                for (std::size_t j = i + 1; j < areas_.size() && !joined; ++j) {
+                    if (!touch(areas_[i], areas_[j])) continue;
+                    areas_[i] = unite(areas_[i], areas_[j]);
+                    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t MostAreas = 4;
+    static constexpr float WorthAPass = 1.5f;
+
+    /// The two whose union wastes the fewest pixels.
+    void joinClosest() {
+        std::pair<std::size_t, std::size_t> best{0, 1};
+        float least = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < areas_.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas_.size(); ++j) {
+                const float waste =
+                    areaOf(unite(areas_[i], areas_[j])) - areaOf(areas_[i]) - areaOf(areas_[j]);
+                if (waste < least) {
+                    least = waste;
+                    best = {i, j};
+                }
+            }
+        }
+        areas_[best.first] = unite(areas_[best.first], areas_[best.second]);
+        areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best.second));
+    }
+
+    Float2 size_;
+    std::vector<Rect>& areas_;
+};
+
+/// A window that changes in no more than this share of its pixels is painted through a copy of what it shows,
+/// in which only they are painted again.
+constexpr float SmallChange = 0.5f;
 
 }  // namespace
 
 GlRenderer::GlRenderer(GlWindow& window) : window_(window) {
     white_ = GlRenderer::CreateTexture(TextureKind::Picture, {1, 1}, std::string_view("\xFF\xFF\xFF\xFF"));
+    copy_ = GlRenderer::CreateShader("void main() { gl_FragColor = texture2D(u_texture, v_uv); }");
 
     for (const GLenum role : {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER}) {
         GLuint buffer = 0;
@@ -202,45 +308,97 @@ void GlRenderer::DestroyTexture(TextureId texture) {
 }
 
 void GlRenderer::Draw(const DrawList& list, TextureId target) {
-    if (target == TextureId::None) return Paint(list, target);
-    if (standsAsPainted(list, target)) return;
-    Paint(list, target);
+    if (target != TextureId::None) {
+        findChanges(list, target, textures_.at(target).Size);
+        if (changes_.empty()) return;
+        Paint(list, target, changes_);
+        return remember(list, target);
+    }
+    const Int2 size = window_.SizeInPixels();
+    findChanges(list, target, size);
+    if (changes_.empty()) return window_.KeepShowing();
+    const float changed = std::transform_reduce(changes_.begin(), changes_.end(), 0.0f, std::plus{}, areaOf);
+    if (changed > SmallChange * static_cast<float>(size.x) * static_cast<float>(size.y)) {
+        Paint(list, target);
+        copyIsShown_ = false;
+    } else {
+        if (!copy(size)) copyIsShown_ = false;
+        Paint(list, shownCopy_, copyIsShown_ ? std::span<const Rect>(changes_) : std::span<const Rect>());
+        Paint(copyingList_, target);
+        copyIsShown_ = true;
+    }
     remember(list, target);
 }
 
-void GlRenderer::Paint(const DrawList& list, TextureId target) {
+bool GlRenderer::copy(Int2 size) {
+    if (shownCopy_ != TextureId::None && textures_.at(shownCopy_).Size == size) return true;
+    DestroyTexture(shownCopy_);
+    shownCopy_ = CreateTexture(TextureKind::ScreenCopy, size, {});
+    copyingList_ = {};
+    copyingList_.Calls.push_back({{.Shader = copy_, .Texture = shownCopy_, .Opaque = true}, 0, 0, 6});
+    for (const Float2 corner : {Float2{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+        copyingList_.Vertices.push_back({corner * 2.0f - 1.0f, corner, {0, 0}, {255, 255, 255, 255}, {}});
+    copyingList_.Indices = {0, 1, 2, 0, 2, 3};
+    return false;
+}
+
+void GlRenderer::Paint(const DrawList& list, TextureId target, std::span<const Rect> only) {
     const Int2 size = bindTarget(target);
     glViewport(0, 0, size.x, size.y);
-    clear(list.Background);
     upload(GL_ARRAY_BUFFER, list.Vertices);
     upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices);
-
-    for (const DrawCall& call : list.Calls) {
-        apply(call.State, list.Time);
-        GlShader::ReadVerticesFrom(call.FirstVertex);
-        // GL takes the place in the bound index buffer in the form of a pointer.
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
-                           call.FirstIndex * sizeof(std::uint16_t)));
-    }
+    const auto paint = [&](const std::optional<Rect>& area) {
+        clear(list.Background, area);
+        for (const DrawCall& call : list.Calls) {
+            apply(call.State, list.Time, area);
+            GlShader::ReadVerticesFrom(call.FirstVertex);
+            // GL takes the place in the bound index buffer in the form of a pointer.
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+                               call.FirstIndex * sizeof(std::uint16_t)));
+        }
+    };
+    if (only.empty()) paint(std::nullopt);
+    for (const Rect& area : only) paint(area);
     if (target != TextureId::None) changed(textures_.at(target));
 }
 
-bool GlRenderer::standsAsPainted(const DrawList& list, TextureId target) const {
+void GlRenderer::findChanges(const DrawList& list, TextureId target, Int2 size) {
+    Changes changes(size, changes_);
     const auto found = painted_.find(target);
-    if (found == painted_.end()) return false;
+    if (found == painted_.end()) return changes_.push_back({{0, 0}, Float2(size)});
     const Painted& before = found->second;
     const DrawList& then = before.List;
     if (list.Background != then.Background || list.Calls != then.Calls || list.Indices != then.Indices ||
-        list.Vertices != then.Vertices || textures_.at(target).Version != before.Version) {
-        return false;
+        list.Vertices.size() != then.Vertices.size() || versionOf(target) != before.Version ||
+        size != before.Size) {
+        return changes_.push_back({{0, 0}, Float2(size)});
     }
+    // A triangle that moves changes where it was and where it is; one whose texture or clock changed, where
+    // it lies.
+    const bool nothingMoved = sameBits(list.Vertices, then.Vertices);
     for (std::size_t i = 0; i < list.Calls.size(); ++i) {
-        const DrawState& state = list.Calls[i].State;
-        if (source(state).Version != before.Sources[i]) return false;
-        if (list.Time != then.Time && shaders_.at(ValueOf(state.Shader) - 1).ReadsTime()) return false;
+        const DrawCall& call = list.Calls[i];
+        const bool repainted =
+            source(call.State).Version != before.Sources[i] ||
+            (list.Time != then.Time && shaders_.at(ValueOf(call.State.Shader) - 1).ReadsTime());
+        if (nothingMoved && !repainted) continue;
+        for (std::size_t index = call.FirstIndex; index + 3 <= call.FirstIndex + call.IndexCount;
+             index += 3) {
+            const auto corners = [&](const DrawList& of) {
+                const auto corner = [&](std::size_t k) {
+                    return &of.Vertices[call.FirstVertex + list.Indices[index + k]];
+                };
+                return std::array{corner(0), corner(1), corner(2)};
+            };
+            const auto now = corners(list);
+            const auto was = corners(then);
+            if (!repainted && *now[0] == *was[0] && *now[1] == *was[1] && *now[2] == *was[2]) continue;
+            changes.Add(now);
+            changes.Add(was);
+        }
     }
-    return true;
+    changes.Finish();
 }
 
 void GlRenderer::remember(const DrawList& list, TextureId target) {
@@ -248,10 +406,13 @@ void GlRenderer::remember(const DrawList& list, TextureId target) {
     painted.List = list;  // Into the vectors of the last time, so that it allocates only as they grow.
     painted.Sources.clear();
     for (const DrawCall& call : list.Calls) painted.Sources.push_back(source(call.State).Version);
-    painted.Version = textures_.at(target).Version;
+    painted.Version = versionOf(target);
+    painted.Size = target == TextureId::None ? window_.SizeInPixels() : textures_.at(target).Size;
 }
 
 Picture GlRenderer::ReadPixels(TextureId target) {
+    // A picture that was left on the screen is no longer in the buffer that is read.
+    if (target == TextureId::None && window_.IsKeepingShown()) Paint(painted_.at(target).List, target);
     const Int2 size = bindTarget(target);
     Picture picture{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
@@ -268,10 +429,10 @@ Int2 GlRenderer::bindTarget(TextureId target) {
     return onScreen ? window_.SizeInPixels() : textures_.at(target).Size;
 }
 
-void GlRenderer::apply(const DrawState& state, float time) {
+void GlRenderer::apply(const DrawState& state, float time, const std::optional<Rect>& only) {
     shaders_.at(ValueOf(state.Shader) - 1).Use(state.Parameters, time);
     glBindTexture(GL_TEXTURE_2D, ValueOf(textures_.contains(state.Texture) ? state.Texture : white_));
-    setClip(state.Clip);
+    setClip(within(state.Clip, only));
     if (state.Opaque == blending_) {
         blending_ = !state.Opaque;
         if (blending_) {
@@ -280,6 +441,10 @@ void GlRenderer::apply(const DrawState& state, float time) {
             glDisable(GL_BLEND);
         }
     }
+}
+
+std::uint64_t GlRenderer::versionOf(TextureId target) const {
+    return target == TextureId::None ? window_.Losses() : textures_.at(target).Version;
 }
 
 const GlRenderer::Texture& GlRenderer::source(const DrawState& state) const {

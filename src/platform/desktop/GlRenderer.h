@@ -21,15 +21,13 @@ public:
     void UpdateTexture(TextureId texture, Int2 corner, Int2 size, std::span<const char> bytes) override;
     void DestroyTexture(TextureId texture) override;
 
-    /// A target is drawn again only when that would change it: when the list, a texture that it reads or,
-    /// for shaders that move with time, the time differs from the last time.
+    /// A target is drawn again only where that would change it: where the list, a texture that it reads or,
+    /// for shaders that move with time, the time differs from the last time. The window is told to go on
+    /// showing what it shows, unless it has lost that since; when only a little of it changes, it is painted
+    /// through a copy of what it shows.
     void Draw(const DrawList& list, TextureId target) override;
     /// The window's pixels can be read only between drawing and presenting them.
     Picture ReadPixels(TextureId target) override;
-
-protected:
-    /// Draws the list whatever the target held before.
-    void Paint(const DrawList& list, TextureId target);
 
 private:
     struct Texture {
@@ -43,15 +41,22 @@ private:
     struct Painted {
         DrawList List;
         std::vector<std::uint64_t> Sources;  ///< The version of each call's texture.
-        std::uint64_t Version = 0;           ///< The target's own, after.
+        std::uint64_t Version = 0;           ///< The target's own, after; the window's losses for the screen.
+        Int2 Size{0, 0};
     };
 
+    /// Draws the list whatever the target held before, or only within `only` when it is not empty.
+    void Paint(const DrawList& list, TextureId target, std::span<const Rect> only = {});
+    /// Where the list would paint the target otherwise than it stands, into `changes_`: empty when nowhere.
+    void findChanges(const DrawList& list, TextureId target, Int2 size);
+    /// Makes the copy of the window fit it. False when it had to be made anew.
+    bool copy(Int2 size);
     /// Answers with the target's size.
     Int2 bindTarget(TextureId target);
-    void apply(const DrawState& state, float time);
+    void apply(const DrawState& state, float time, const std::optional<Rect>& only);
     const Texture& source(const DrawState& state) const;
+    std::uint64_t versionOf(TextureId target) const;
     void changed(Texture& texture) { texture.Version = ++lastVersion_; }
-    bool standsAsPainted(const DrawList& list, TextureId target) const;
     void remember(const DrawList& list, TextureId target);
 
     GlWindow& window_;
@@ -60,6 +65,12 @@ private:
     std::unordered_map<TextureId, Painted> painted_;
     std::uint64_t lastVersion_ = 0;
     TextureId white_;
+    ShaderId copy_;
+    /// What the window shows, when a little of it changes at a time.
+    TextureId shownCopy_ = TextureId::None;
+    bool copyIsShown_ = false;
+    DrawList copyingList_;
+    std::vector<Rect> changes_;
     bool blending_ = true;
 };
 

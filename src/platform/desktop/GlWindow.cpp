@@ -112,7 +112,8 @@ void GlWindow::MakeCurrent() {
 }
 
 void GlWindow::Present() {
-    SDL_GL_SwapWindow(window_.get());
+    // Swapping would show a buffer that holds nothing known.
+    if (!std::exchange(keepShowing_, false)) SDL_GL_SwapWindow(window_.get());
 }
 
 Int2 GlWindow::SizeInPixels() const {

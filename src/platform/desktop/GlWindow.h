@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -30,8 +31,15 @@ public:
 
     void Show();
     void MakeCurrent();
-    /// Puts what was drawn on the screen. It may wait for the display's next refresh.
+    /// Puts what was drawn on the screen, unless told to keep showing what it shows. It may wait for the
+    /// display's next refresh.
     void Present();
+    /// Nothing new was drawn for the next `Present`.
+    void KeepShowing() { keepShowing_ = true; }
+    bool IsKeepingShown() const { return keepShowing_; }
+    /// Counts the times that the window may have lost what it showed: when it was uncovered or resized.
+    std::uint64_t Losses() const { return losses_; }
+    void LoseWhatIsShown() { ++losses_; }
 
     Int2 SizeInPixels() const;
     /// The middle of the point that the window system calls `point`, in pixels from the lower-left corner.
@@ -50,6 +58,8 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    bool keepShowing_ = false;
+    std::uint64_t losses_ = 0;
 };
 
 }  // namespace zorvane

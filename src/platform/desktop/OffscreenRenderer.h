@@ -10,10 +10,8 @@ class OffscreenRenderer final : private GlWindow, public GlRenderer {
 public:
     explicit OffscreenRenderer(Int2 size);
 
-    /// The stand-in for the screen is painted every time, as a window is.
-    void Draw(const DrawList& list, TextureId target) override {
-        target == TextureId::None ? Paint(list, screen_) : GlRenderer::Draw(list, target);
-    }
+    /// The stand-in for the screen is left as it stands when it would be painted alike, as a window is.
+    void Draw(const DrawList& list, TextureId target) override { GlRenderer::Draw(list, resolve(target)); }
     Picture ReadPixels(TextureId target) override { return GlRenderer::ReadPixels(resolve(target)); }
 
     /// Waits until all that was asked for has been drawn, for those who want to time it.

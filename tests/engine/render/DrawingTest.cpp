@@ -276,9 +276,10 @@ TEST_F(Batching, StillDrawablesReachTheScreenAsOneQuadWhileTheyKeepStill) {
     tiles.Size = {6, 4};
     tiles.Fill = SpriteFill::Tiled;
     tiles.Still = true;
-    Put(square, {1, 1});
+    SpriteRenderer& moving = Put(square, {1, 1});
     constexpr std::size_t direct = 6 * 4 + 4, kept = 4 + 4;
     const auto screenVertices = [&] {
+        moving.Object().Local.Position.x += 0.5f;
         camera.Render();
         return renderer.LastList().Vertices.size();
     };
@@ -287,6 +288,32 @@ TEST_F(Batching, StillDrawablesReachTheScreenAsOneQuadWhileTheyKeepStill) {
     tiles.Tint = Red;
     EXPECT_EQ(screenVertices(), direct);
     EXPECT_EQ(screenVertices(), kept);
+}
+
+TEST_F(Batching, WhatKeepsStillForTwoPicturesRunningIsKeptAndAStillPictureIsHandedOverAsItWas) {
+    SpriteRenderer& tiles = Put(notched, {0, 0});
+    tiles.Size = {6, 4};
+    tiles.Fill = SpriteFill::Tiled;
+    SpriteRenderer& moving = Put(square, {1, 1});
+    Put(notched, {3, 1}).Order = 1;
+    // The copy of the backdrop, and all from the first change on, even what keeps still in front of it.
+    constexpr std::size_t whole = 4 * (6 + 2), kept = 4 + 4 + 4;
+    const auto screenVertices = [&] {
+        camera.Render();
+        return renderer.LastList().Vertices.size();
+    };
+    EXPECT_EQ(screenVertices(), whole);
+    EXPECT_EQ(screenVertices(), whole) << "as it was: the renderer leaves it";
+
+    for (const std::size_t vertices : {whole, kept, kept}) {
+        moving.Object().Local.Position.x += 0.5f;
+        EXPECT_EQ(screenVertices(), vertices);
+    }
+    const std::vector<Vertex> moved = renderer.LastList().Vertices;
+    EXPECT_EQ(screenVertices(), kept);
+    EXPECT_EQ(renderer.LastList().Vertices, moved) << "a pause: the same picture as the last";
+    moving.Object().Local.Position.x += 0.5f;
+    EXPECT_EQ(screenVertices(), kept) << "still cut where it was";
 }
 
 TEST_F(Batching, SpritesOfOnePageShareADrawCallUntilItsIndicesRunOut) {

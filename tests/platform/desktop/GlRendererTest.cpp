@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
 #include <string>
@@ -27,16 +28,23 @@ std::vector<std::string> sketch(const Picture& picture) {
     return rows;
 }
 
+constexpr std::string_view TintedShader =
+    "void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; }";
+
+/// Adds a draw call of one rectangle that shows the whole of the state's texture.
+void addQuad(DrawList& list, Rect area, Pixel color, DrawState state) {
+    list.Calls.push_back({state, static_cast<std::uint32_t>(list.Vertices.size()),
+                          static_cast<std::uint32_t>(list.Indices.size()), 6});
+    for (const Float2 corner : {Float2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        list.Vertices.push_back({area.At(corner), corner, {0.25f, 0.5f}, color, {0, 0, 0, 51}});
+    }
+    list.Indices.insert(list.Indices.end(), {0, 1, 2, 0, 2, 3});
+}
+
 struct GlRendererTest : testing::Test {
-    /// Adds a draw call of one rectangle that shows the whole of the state's texture.
     void AddQuad(Rect area, Pixel color, DrawState state = {}) {
         if (state.Shader == ShaderId::None) state.Shader = tinted;
-        list.Calls.push_back({state, static_cast<std::uint32_t>(list.Vertices.size()),
-                              static_cast<std::uint32_t>(list.Indices.size()), 6});
-        for (const Float2 corner : {Float2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
-            list.Vertices.push_back({area.At(corner), corner, {0.25f, 0.5f}, color, {0, 0, 0, 51}});
-        }
-        list.Indices.insert(list.Indices.end(), {0, 1, 2, 0, 2, 3});
+        addQuad(list, area, color, state);
     }
 
     Picture Render(TextureId target = TextureId::None) {
@@ -45,8 +53,7 @@ struct GlRendererTest : testing::Test {
     }
 
     OffscreenRenderer renderer{{4, 3}};
-    ShaderId tinted =
-        renderer.CreateShader("void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; }");
+    ShaderId tinted = renderer.CreateShader(TintedShader);
     DrawList list;
 };
 
@@ -165,6 +172,74 @@ TEST_F(GlRendererTest, ATargetDrawnFromTheSameListStillShowsWhatChangedUnderIt) 
     AddQuad(Everywhere, Solid, {.Shader = clock});
     list.Time = 1;
     EXPECT_EQ(sketch(Render(second)).front(), "R") << "a shader that reads the time is drawn again for it";
+}
+
+TEST(GlRendererOnAWindow, LeavesAnUnchangedPictureShownAndDrawsItAgainOnceTheWindowHasLostIt) {
+    GlWindow window(GlWindow::Kind::Offscreen, Int2{4, 3});
+    GlRenderer renderer(window);
+    const ShaderId tinted = renderer.CreateShader(TintedShader);
+    const auto draw = [&](Pixel color) {
+        DrawList list;
+        addQuad(list, Everywhere, color, {.Shader = tinted});
+        renderer.Draw(list, TextureId::None);
+    };
+    // What a swap leaves in the buffer that is drawn into next.
+    const auto spoil = [] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+
+    draw(Red);
+    EXPECT_FALSE(window.IsKeepingShown());
+    window.Present();
+    draw(Red);
+    EXPECT_TRUE(window.IsKeepingShown()) << "the window shows it already";
+    spoil();
+    EXPECT_THAT(sketch(renderer.ReadPixels(TextureId::None)), ElementsAre("RRRR", "RRRR", "RRRR"))
+        << "a shot of the window is of what it shows";
+    window.Present();
+    EXPECT_FALSE(window.IsKeepingShown());
+
+    draw(Green);
+    EXPECT_FALSE(window.IsKeepingShown());
+    window.Present();
+    window.LoseWhatIsShown();
+    draw(Green);
+    EXPECT_FALSE(window.IsKeepingShown()) << "uncovered or resized, it must be shown afresh";
+}
+
+TEST(GlRendererOnAWindow, PaintsAgainOnlyWhereThePictureChanges) {
+    GlWindow window(GlWindow::Kind::Offscreen, Int2{8, 6});
+    GlRenderer renderer(window);
+    const ShaderId tinted = renderer.CreateShader(TintedShader);
+    // A red window with a green pixel, and a blue quarter that the clock turns white.
+    const ShaderId clock =
+        renderer.CreateShader("void main() { gl_FragColor = vec4(vec3(0, 0, 1) + u_time, 1); }");
+    const auto shown = [&](Int2 green, float time = 0) {
+        DrawList list;
+        list.Time = time;
+        addQuad(list, Everywhere, Red, {.Shader = tinted});
+        const Float2 corner = Float2(green) / Float2(4, 3) - 1.0f;
+        addQuad(list, {corner, corner + Float2(0.25f, 1 / 3.0f)}, Green, {.Shader = tinted});
+        addQuad(list, {{0.5f, -1}, {1, 0}}, Solid, {.Shader = clock});
+        renderer.Draw(list, TextureId::None);
+        const Picture picture = renderer.ReadPixels(TextureId::None);
+        window.Present();
+        return sketch(picture);
+    };
+    // Rows from the top.
+    EXPECT_THAT(shown({0, 0}),
+                ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRRRRBB", "RRRRRRBB", "GRRRRRBB"));
+    EXPECT_THAT(shown({3, 0}),
+                ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRRRRBB", "RRRRRRBB", "RRRGRRBB"));
+    EXPECT_THAT(shown({3, 2}),
+                ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRGRRBB", "RRRRRRBB", "RRRRRRBB"));
+    EXPECT_THAT(shown({3, 2}, 1),
+                ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRGRRWW", "RRRRRRWW", "RRRRRRWW"));
+    window.LoseWhatIsShown();
+    EXPECT_THAT(shown({2, 1}, 1),
+                ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRRRRWW", "RRGRRRWW", "RRRRRRWW"));
 }
 
 TEST_F(GlRendererTest, APictureGivenWithItsMipmapsShowsThemWhenSmall) {
