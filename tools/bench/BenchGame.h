@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/FrameMeter.h"
+#include "bench/TimedRenderer.h"
 #include "driver/Harness.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
@@ -14,9 +15,12 @@ namespace zorvane {
 /// The whole game in a match, past its notice and its lessons, drawing to a renderer that only counts, or
 /// with the real one off-screen.
 struct BenchGame {
-    explicit BenchGame(benchmark::State& state) : BenchGame(state, nullptr, {720, 1280}) {}
+    explicit BenchGame(benchmark::State& state) : BenchGame(state, nullptr, nullptr, {720, 1280}) {}
     /// Each measured frame waits until `gl` has drawn it all. Its screen must be `size`.
-    BenchGame(benchmark::State& state, OffscreenRenderer& gl, Int2 size) : BenchGame(state, &gl, size) {}
+    BenchGame(benchmark::State& state, OffscreenRenderer& gl, Int2 size) : BenchGame(state, &gl, &gl, size) {}
+    /// The same, with a clock on the driver's part of each frame.
+    BenchGame(benchmark::State& state, TimedRenderer& timed, OffscreenRenderer& gl, Int2 size)
+        : BenchGame(state, &gl, &timed, size) {}
 
     /// Measures `play`, which runs one frame, together with the drawing of that frame.
     template <class Play>
@@ -55,13 +59,12 @@ struct BenchGame {
     FrameMeter meter;
 
 private:
-    BenchGame(benchmark::State& state, OffscreenRenderer* real, Int2 size)
+    BenchGame(benchmark::State& state, OffscreenRenderer* real, Renderer* drawTo, Int2 size)
         : gl(real),
-          game{{.Platform = {.DataDir = dataDir.Path(),
-                             .Size = size,
-                             .Graphics = real ? static_cast<Renderer*>(real) : &renderer},
-                .Game = {.PrepareGlyphs = true},
-                .Prefs = {{"KEY_PRIVACY_POLICY", 1}, {"KEY_COMPLETED_TUTORIAL", 2047}}}},
+          game{
+              {.Platform = {.DataDir = dataDir.Path(), .Size = size, .Graphics = drawTo ? drawTo : &renderer},
+               .Game = {.PrepareGlyphs = true},
+               .Prefs = {{"KEY_PRIVACY_POLICY", 1}, {"KEY_COMPLETED_TUTORIAL", 2047}}}},
           meter(state, real ? nullptr : &renderer) {
         // As in the game, whose common characters are ready long before a player reaches a match.
         game.app.GetScene().GetAssets().Fonts().FinishPreparing();

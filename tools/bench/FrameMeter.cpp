@@ -35,7 +35,8 @@ FrameMeter::~FrameMeter() {
     };
     counter("p50_us") = microseconds_[frames / 2];
     counter("p99_us") = microseconds_[frames * 99 / 100];
-    counter("allocations") = static_cast<double>(allocations_) / static_cast<double>(frames);
+    if (!timedElsewhere_)
+        counter("allocations") = static_cast<double>(allocations_) / static_cast<double>(frames);
     counter("max_us") = microseconds_.back();
     if (renderer_) counter("draw_calls") = drawCalls_;
 }

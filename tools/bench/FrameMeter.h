@@ -22,6 +22,11 @@ public:
 
     /// `frame` must draw the screen.
     void Measure(const std::function<void()>& frame);
+    /// A frame timed by someone else. A meter of such frames counts no allocations.
+    void Add(double microseconds) {
+        microseconds_.push_back(microseconds);
+        timedElsewhere_ = true;
+    }
     /// Of the frames measured so far.
     double MedianMicroseconds() const;
 
@@ -32,6 +37,7 @@ private:
     std::vector<double> microseconds_;
     std::int64_t allocations_ = 0;
     int drawCalls_ = 0;
+    bool timedElsewhere_ = false;
 };
 
 }  // namespace zorvane

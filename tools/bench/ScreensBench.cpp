@@ -32,24 +32,35 @@ void FirstSightOfScreen(benchmark::State& state, SceneType type) {
 }
 BENCHMARK_CAPTURE(FirstSightOfScreen, Notice, SceneType::POPUP_NOTICE)->Iterations(1);
 
-/// A screen that the player leaves standing, and how to put it away again.
+/// A screen that the player leaves standing, how to put it away again, and what its frames cost.
 struct StandingScreen {
     StandingScreen(benchmark::State& state, const char* name, void (*open)(), void (*close)())
-        : name(name), open(open), close(close), meter(state, nullptr, name) {}
+        : name(name),
+          open(open),
+          close(close),
+          frame(state, nullptr, name),
+          drawing(state, nullptr, std::string(name) + "_draw"),
+          gl(state, nullptr, std::string(name) + "_gl") {}
 
     const char* name;
     void (*open)();
     void (*close)();
-    FrameMeter meter;
+    /// Whole frames: the game's step, its drawing and the driver's work.
+    FrameMeter frame;
+    /// The drawing: the cameras putting their pictures together, and the driver's work.
+    FrameMeter drawing;
+    /// The driver's work alone: the draws handed to the GL renderer and the wait for them to be done.
+    FrameMeter gl;
 };
 
 void noScreen() {}
 
-/// Whole frames of the settings popup, the first-launch notice and the main menu, each standing still,
-/// against those of the still board alone, in one run: the real renderer draws them off-screen at a phone's
-/// size and each frame waits until the GL driver has drawn it all. The screens take turns of a few seconds,
-/// so that a change in the load of the machine falls on all of them alike. `<screen>_vs_board` is the ratio
-/// of medians.
+/// Frames of the settings popup, the first-launch notice and the main menu, each standing still, against
+/// those of the still board alone, in one run: the real renderer draws them off-screen at a phone's size and
+/// each frame waits until the GL driver has drawn it all. The screens take turns of a few seconds, so that a
+/// change in the load of the machine falls on all of them alike. `<screen>_vs_board`,
+/// `<screen>_draw_vs_board` and `<screen>_gl_vs_board` are the ratios of the medians of whole frames, of
+/// their drawing and of the GL frame time.
 void StillScreensOnGl(benchmark::State& state) {
     constexpr Int2 size{540, 960};
     constexpr int rounds = 5;
@@ -57,7 +68,8 @@ void StillScreensOnGl(benchmark::State& state) {
     constexpr int settlingFrames = 120;
     constexpr int measuredFrames = 120;
     OffscreenRenderer gl(size);
-    BenchGame bench(state, gl, size);
+    TimedRenderer timed(gl);
+    BenchGame bench(state, timed, gl, size);
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     StandingScreen screens[] = {
         {state, "board", noScreen, noScreen},
@@ -74,15 +86,32 @@ void StillScreensOnGl(benchmark::State& state) {
             for (StandingScreen& screen : screens) {
                 screen.open();
                 bench.WarmUp(settlingFrames);
-                for (int frame = 0; frame < measuredFrames; ++frame)
-                    bench.Measure(screen.meter, [&] { bench.game.Step(); });
+                timed.TakeMicroseconds();
+                for (int i = 0; i < measuredFrames; ++i) {
+                    screen.frame.Measure([&] {
+                        bench.game.Step();
+                        screen.drawing.Measure([&] {
+                            bench.game.app.Draw();
+                            timed.Finish();
+                        });
+                    });
+                    screen.gl.Add(timed.TakeMicroseconds());
+                    bench.game.platform.outbox.Take();
+                }
                 screen.close();
             }
         }
     }
-    const double board = screens[0].meter.MedianMicroseconds();
-    for (const StandingScreen& screen : std::span(screens).subspan(1))
-        state.counters[std::string(screen.name) + "_vs_board"] = screen.meter.MedianMicroseconds() / board;
+    const StandingScreen& board = screens[0];
+    const auto ratio = [&](const std::string& name, const FrameMeter& screen, const FrameMeter& still) {
+        state.counters[name] = screen.MedianMicroseconds() / still.MedianMicroseconds();
+    };
+    for (const StandingScreen& screen : std::span(screens).subspan(1)) {
+        const std::string name = screen.name;
+        ratio(name + "_vs_board", screen.frame, board.frame);
+        ratio(name + "_draw_vs_board", screen.drawing, board.drawing);
+        ratio(name + "_gl_vs_board", screen.gl, board.gl);
+    }
 }
 BENCHMARK(StillScreensOnGl)->Iterations(1)->Unit(benchmark::kSecond);
 
