@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <utility>
 
 #include "platform/desktop/OffscreenRenderer.h"
 
