@@ -116,6 +116,10 @@ public:
     /// Clears `target` to the list's background and draws the list. `TextureId::None` is the screen. A
     /// texture target may be left as it is when the list would paint it just as it already stands.
     virtual void Draw(const DrawList& list, TextureId target) = 0;
+    /// Draws into `target` once more the list last drawn into it, for a caller that knows it would hand over
+    /// just that list again: the renderer need not look through it. False, and nothing drawn, when it holds
+    /// no such list.
+    virtual bool DrawAgain(TextureId target) = 0;
     virtual Picture ReadPixels(TextureId target) = 0;
 };
 

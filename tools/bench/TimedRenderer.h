@@ -31,6 +31,11 @@ public:
     void Draw(const DrawList& list, TextureId target) override {
         timed([&] { gl_.Draw(list, target); });
     }
+    bool DrawAgain(TextureId target) override {
+        bool drawn = false;
+        timed([&] { drawn = gl_.DrawAgain(target); });
+        return drawn;
+    }
     Picture ReadPixels(TextureId target) override { return gl_.ReadPixels(target); }
 
 private:

@@ -118,7 +118,14 @@ void Camera::Render() {
     }
     const DrawList& now = painter.List();
     const std::size_t end = cut(now, stillEnd, painter.FirstTimed());
-    renderer().Draw(end > 0 ? overBackdrop(now, end, size) : now, Target ? Target->Id() : TextureId::None);
+    const TextureId target = Target ? Target->Id() : TextureId::None;
+    // Painted as the last time and cut where it was, the pictures to hand over are the last ones.
+    const Handed handed{end, size, target};
+    const bool asHanded = asLast_ && handed_ == handed;
+    handed_ = handed;
+    if (asHanded && (end == 0 || renderer().DrawAgain(backdrop_->Id())) && renderer().DrawAgain(target))
+        return;
+    renderer().Draw(end > 0 ? overBackdrop(now, end, size) : now, target);
 }
 
 std::size_t Camera::cut(const DrawList& now, std::size_t stillEnd, std::size_t firstTimed) {
@@ -126,6 +133,8 @@ std::size_t Camera::cut(const DrawList& now, std::size_t stillEnd, std::size_t f
     std::size_t unchanged = unchangedIndices(now, then);
     // Drawn at another time, a shader that reads it paints something else.
     if (now.Time != then.Time) unchanged = std::min(unchanged, firstTimed);
+    asLast_ = unchanged == now.Indices.size() && now.Indices.size() == then.Indices.size() &&
+              now.Calls.size() == then.Calls.size();
     // Cut as the last time, the picture is handed over as it was, and the renderer leaves it be. A light that
     // fades slowly changes only in some frames.
     if (unchanged == now.Indices.size()) return lastCut_ <= unchanged ? lastCut_ : 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -44,6 +45,14 @@ private:
         std::uint64_t key;
         Drawable* drawable;
     };
+    /// What a picture was handed over as.
+    struct Handed {
+        std::size_t cut;
+        Int2 size;
+        TextureId target;
+
+        bool operator==(const Handed&) const = default;
+    };
 
     Affine view() const;
     Renderer& renderer() const;
@@ -62,6 +71,9 @@ private:
     /// How much of the last picture that changed was as the one before it, in indices, and where it was cut.
     std::size_t lastUnchanged_ = 0;
     std::size_t lastCut_ = 0;
+    /// Whether this picture paints just what the last did, and how the last was handed over.
+    bool asLast_ = false;
+    std::optional<Handed> handed_;
     /// A picture of its back: of the still drawables while they keep still, or of all that has kept still
     /// for two pictures running. Painting it more often would cost more than it saves.
     std::unique_ptr<Texture> backdrop_;

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <array>
@@ -225,6 +226,37 @@ private:
     std::vector<Rect>& areas_;
 };
 
+/// Whether the list's first call, in `shader`, replaces every pixel within `area` of a target of `size`: it
+/// is opaque, it starts with an upright rectangle, in two triangles, around the area, it is not clipped
+/// within it and its shader draws every pixel that it is given. What lay there before, and so a clear, then
+/// makes no difference.
+bool replacesFirst(const DrawList& list, const GlShader& shader, const Rect& area, Float2 size) {
+    const DrawCall& call = list.Calls.front();
+    if (!call.State.Opaque || call.IndexCount < 6 || shader.Discards()) return false;
+    if (call.State.Clip && (glm::any(glm::greaterThan(call.State.Clip->Min, area.Min)) ||
+                            glm::any(glm::lessThan(call.State.Clip->Max, area.Max)))) {
+        return false;
+    }
+    const auto pixel = [&](std::size_t k) {
+        const Vertex& corner = list.Vertices[call.FirstVertex + list.Indices[call.FirstIndex + k]];
+        return (corner.Position + 1.0f) * 0.5f * size;
+    };
+    Float2 min = pixel(0), max = pixel(0);
+    for (std::size_t k = 1; k < 6; ++k) {
+        min = glm::min(min, pixel(k));
+        max = glm::max(max, pixel(k));
+    }
+    if (glm::any(glm::greaterThan(min, area.Min)) || glm::any(glm::lessThan(max, area.Max))) return false;
+    // Each triangle has three of the rectangle's corners, and between them they have all four.
+    unsigned seen[2] = {0, 0};
+    for (std::size_t k = 0; k < 6; ++k) {
+        const Float2 at = pixel(k);
+        if ((at.x != min.x && at.x != max.x) || (at.y != min.y && at.y != max.y)) return false;
+        seen[k / 3] |= 1u << ((at.x == max.x ? 1 : 0) + (at.y == max.y ? 2 : 0));
+    }
+    return std::popcount(seen[0]) == 3 && std::popcount(seen[1]) == 3 && (seen[0] | seen[1]) == 0xF;
+}
+
 /// A window that changes in no more than this share of its pixels is painted through a copy of what it shows,
 /// in which only they are painted again.
 constexpr float SmallChange = 0.5f;
@@ -300,6 +332,8 @@ void GlRenderer::DestroyTexture(TextureId texture) {
     const auto entry = textures_.extract(texture);
     if (!entry) return;
     painted_.erase(texture);
+    // What read it reads white now.
+    ++lastVersion_;
 
     window_.MakeCurrent();
     const GLuint name = ValueOf(texture);
@@ -310,13 +344,13 @@ void GlRenderer::DestroyTexture(TextureId texture) {
 void GlRenderer::Draw(const DrawList& list, TextureId target) {
     if (target != TextureId::None) {
         findChanges(list, target, textures_.at(target).Size);
-        if (changes_.empty()) return;
+        if (changes_.empty()) return stands(target);
         Paint(list, target, changes_);
         return remember(list, target);
     }
     const Int2 size = window_.SizeInPixels();
     findChanges(list, target, size);
-    if (changes_.empty()) return window_.KeepShowing();
+    if (changes_.empty()) return stands(target);
     const float changed = std::transform_reduce(changes_.begin(), changes_.end(), 0.0f, std::plus{}, areaOf);
     if (changed > SmallChange * static_cast<float>(size.x) * static_cast<float>(size.y)) {
         Paint(list, target);
@@ -328,6 +362,25 @@ void GlRenderer::Draw(const DrawList& list, TextureId target) {
         copyIsShown_ = true;
     }
     remember(list, target);
+}
+
+bool GlRenderer::DrawAgain(TextureId target) {
+    const auto found = painted_.find(target);
+    if (found == painted_.end()) return false;
+    Painted& painted = found->second;
+    const Int2 size = target == TextureId::None ? window_.SizeInPixels() : textures_.at(target).Size;
+    if (painted.AllTextures == lastVersion_ && versionOf(target) == painted.Version && size == painted.Size) {
+        stands(target);
+    } else {
+        // The list paints over itself as it remembers it.
+        Draw(painted.List, target);
+    }
+    return true;
+}
+
+void GlRenderer::stands(TextureId target) {
+    painted_.at(target).AllTextures = lastVersion_;
+    if (target == TextureId::None) window_.KeepShowing();
 }
 
 bool GlRenderer::copy(Int2 size) {
@@ -348,7 +401,11 @@ void GlRenderer::Paint(const DrawList& list, TextureId target, std::span<const R
     upload(GL_ARRAY_BUFFER, list.Vertices);
     upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices);
     const auto paint = [&](const std::optional<Rect>& area) {
-        clear(list.Background, area);
+        const Rect all{{0, 0}, Float2(size)};
+        if (list.Calls.empty() ||
+            !replacesFirst(list, shaderOf(list.Calls.front().State), area.value_or(all), Float2(size))) {
+            clear(list.Background, area);
+        }
         for (const DrawCall& call : list.Calls) {
             apply(call.State, list.Time, area);
             GlShader::ReadVerticesFrom(call.FirstVertex);
@@ -379,9 +436,8 @@ void GlRenderer::findChanges(const DrawList& list, TextureId target, Int2 size) 
     const bool nothingMoved = sameBits(list.Vertices, then.Vertices);
     for (std::size_t i = 0; i < list.Calls.size(); ++i) {
         const DrawCall& call = list.Calls[i];
-        const bool repainted =
-            source(call.State).Version != before.Sources[i] ||
-            (list.Time != then.Time && shaders_.at(ValueOf(call.State.Shader) - 1).ReadsTime());
+        const bool repainted = source(call.State).Version != before.Sources[i] ||
+                               (list.Time != then.Time && shaderOf(call.State).ReadsTime());
         if (nothingMoved && !repainted) continue;
         for (std::size_t index = call.FirstIndex; index + 3 <= call.FirstIndex + call.IndexCount;
              index += 3) {
@@ -408,6 +464,7 @@ void GlRenderer::remember(const DrawList& list, TextureId target) {
     for (const DrawCall& call : list.Calls) painted.Sources.push_back(source(call.State).Version);
     painted.Version = versionOf(target);
     painted.Size = target == TextureId::None ? window_.SizeInPixels() : textures_.at(target).Size;
+    painted.AllTextures = lastVersion_;
 }
 
 Picture GlRenderer::ReadPixels(TextureId target) {
@@ -430,7 +487,7 @@ Int2 GlRenderer::bindTarget(TextureId target) {
 }
 
 void GlRenderer::apply(const DrawState& state, float time, const std::optional<Rect>& only) {
-    shaders_.at(ValueOf(state.Shader) - 1).Use(state.Parameters, time);
+    shaderOf(state).Use(state.Parameters, time);
     glBindTexture(GL_TEXTURE_2D, ValueOf(textures_.contains(state.Texture) ? state.Texture : white_));
     setClip(within(state.Clip, only));
     if (state.Opaque == blending_) {
@@ -445,6 +502,10 @@ void GlRenderer::apply(const DrawState& state, float time, const std::optional<R
 
 std::uint64_t GlRenderer::versionOf(TextureId target) const {
     return target == TextureId::None ? window_.Losses() : textures_.at(target).Version;
+}
+
+const GlShader& GlRenderer::shaderOf(const DrawState& state) const {
+    return shaders_.at(ValueOf(state.Shader) - 1);
 }
 
 const GlRenderer::Texture& GlRenderer::source(const DrawState& state) const {

@@ -26,6 +26,8 @@ public:
     /// showing what it shows, unless it has lost that since; when only a little of it changes, it is painted
     /// through a copy of what it shows.
     void Draw(const DrawList& list, TextureId target) override;
+    /// At once when no texture has changed since, nor the target; otherwise as `Draw` with that list.
+    bool DrawAgain(TextureId target) override;
     /// The window's pixels can be read only between drawing and presenting them.
     Picture ReadPixels(TextureId target) override;
 
@@ -42,6 +44,9 @@ private:
         DrawList List;
         std::vector<std::uint64_t> Sources;  ///< The version of each call's texture.
         std::uint64_t Version = 0;           ///< The target's own, after; the window's losses for the screen.
+        /// The last version given to any texture when the target was last found to stand as the list paints
+        /// it.
+        std::uint64_t AllTextures = 0;
         Int2 Size{0, 0};
     };
 
@@ -55,9 +60,12 @@ private:
     Int2 bindTarget(TextureId target);
     void apply(const DrawState& state, float time, const std::optional<Rect>& only);
     const Texture& source(const DrawState& state) const;
+    const GlShader& shaderOf(const DrawState& state) const;
     std::uint64_t versionOf(TextureId target) const;
     void changed(Texture& texture) { texture.Version = ++lastVersion_; }
     void remember(const DrawList& list, TextureId target);
+    /// The target stands as its list paints it.
+    void stands(TextureId target);
 
     GlWindow& window_;
     std::vector<GlShader> shaders_;

@@ -105,7 +105,8 @@ GLuint link(std::string_view fragmentSource) {
 GlShader::GlShader(std::string_view fragmentSource)
     : program_(link(fragmentSource)),
       parameters_(glGetUniformLocation(program_, "u_parameters")),
-      time_(glGetUniformLocation(program_, "u_time")) {}
+      time_(glGetUniformLocation(program_, "u_time")),
+      discards_(fragmentSource.find("discard") != std::string_view::npos) {}
 
 void GlShader::Use(Float4 parameters, float time) const {
     glUseProgram(program_);

@@ -15,6 +15,8 @@ public:
 
     void Use(Float4 parameters, float time) const;
     bool ReadsTime() const { return time_ >= 0; }
+    /// May leave some of what it draws over as it was.
+    bool Discards() const { return discards_; }
 
     /// Has every shader read its `Vertex` values from the bound buffer, starting with this one.
     static void ReadVerticesFrom(std::uint32_t firstVertex);
@@ -23,6 +25,7 @@ private:
     unsigned program_;
     int parameters_;
     int time_;
+    bool discards_;
 };
 
 }  // namespace zorvane

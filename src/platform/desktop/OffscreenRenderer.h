@@ -12,6 +12,7 @@ public:
 
     /// The stand-in for the screen is left as it stands when it would be painted alike, as a window is.
     void Draw(const DrawList& list, TextureId target) override { GlRenderer::Draw(list, resolve(target)); }
+    bool DrawAgain(TextureId target) override { return GlRenderer::DrawAgain(resolve(target)); }
     Picture ReadPixels(TextureId target) override { return GlRenderer::ReadPixels(resolve(target)); }
 
     /// Waits until all that was asked for has been drawn, for those who want to time it.

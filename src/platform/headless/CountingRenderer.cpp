@@ -14,13 +14,22 @@ TextureId CountingRenderer::CreateTexture(TextureKind, Int2 size, std::span<cons
 
 void CountingRenderer::DestroyTexture(TextureId texture) {
     if (texture != TextureId::None) --liveTextures_;
+    lists_.erase(texture);
 }
 
 void CountingRenderer::Draw(const DrawList& list, TextureId target) {
+    lists_[target] = list;
     lastList_ = list;
     frame_.DrawCalls += static_cast<int>(list.Calls.size());
     frame_.Vertices += static_cast<int>(list.Vertices.size());
     if (target == TextureId::None) lastFrame_ = std::exchange(frame_, {});
+}
+
+bool CountingRenderer::DrawAgain(TextureId target) {
+    const auto found = lists_.find(target);
+    if (found == lists_.end()) return false;
+    Draw(DrawList(found->second), target);
+    return true;
 }
 
 Picture CountingRenderer::ReadPixels(TextureId target) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/Renderer.h"
 
 namespace zorvane {
@@ -25,6 +27,8 @@ public:
     void UpdateTexture(TextureId, Int2, Int2, std::span<const char>) override {}
     void DestroyTexture(TextureId texture) override;
     void Draw(const DrawList& list, TextureId target) override;
+    /// Counted as the list drawn again.
+    bool DrawAgain(TextureId target) override;
     /// A clear picture of the target's size.
     Picture ReadPixels(TextureId target) override;
 
@@ -35,6 +39,7 @@ private:
     Counts frame_;
     Counts lastFrame_;
     DrawList lastList_;
+    std::unordered_map<TextureId, DrawList> lists_;  ///< The last drawn into each target.
 };
 
 }  // namespace zorvane

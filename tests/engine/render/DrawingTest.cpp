@@ -168,6 +168,26 @@ TEST_F(Drawing, StillDrawablesAtTheBackAreKeptAsTheyLookAndFollowTheirChanges) {
     }
 }
 
+TEST_F(Drawing, AStillPictureFollowsTheTexturesThatItReads) {
+    Put(square, {0, 0}).Still = true;
+    Put(square, {3, 1});
+    const Lines seen{"......",
+                     "...WW.",
+                     "WW.WW.",
+                     "WW...."};
+    for (int time = 0; time < 3; ++time) EXPECT_EQ(Sketch(), seen);
+    // The page turns green, and nothing else changes.
+    const std::vector<Pixel> green(30 * 30, Pixel{0, 255, 0, 255});
+    renderer.UpdateTexture(page.Id(), {0, 0}, {30, 30},
+                           {reinterpret_cast<const char*>(green.data()), green.size() * sizeof(Pixel)});
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(Sketch(), (Lines{"......",
+                                   "...GG.",
+                                   "GG.GG.",
+                                   "GG...."}));
+    }
+}
+
 TEST_F(Drawing, ACanvasStaysUprightAndClipsAndTintsWhatIsBelow) {
     camera.Object().Local.Rotation = 180;
     object.Add<Canvas>(Float2(Cells));

@@ -174,6 +174,38 @@ TEST_F(GlRendererTest, ATargetDrawnFromTheSameListStillShowsWhatChangedUnderIt) 
     EXPECT_EQ(sketch(Render(second)).front(), "R") << "a shader that reads the time is drawn again for it";
 }
 
+TEST_F(GlRendererTest, AListDrawnAgainStillShowsWhatChangedUnderIt) {
+    std::vector<Pixel> pixels{Red};
+    const TextureId picture = renderer.CreateTexture(TextureKind::Picture, {1, 1}, bytesOf(pixels));
+    const TextureId first = renderer.CreateTexture(TextureKind::Target, {1, 1}, {});
+    const TextureId second = renderer.CreateTexture(TextureKind::Target, {1, 1}, {});
+    EXPECT_FALSE(renderer.DrawAgain(first)) << "nothing was drawn into it yet";
+
+    AddQuad(Everywhere, Solid, {.Texture = picture});
+    renderer.Draw(std::exchange(list, {}), first);
+    AddQuad(Everywhere, Solid, {.Texture = first});
+    EXPECT_EQ(sketch(Render(second)).front(), "R");
+    const auto drawBothAgain = [&] {
+        EXPECT_TRUE(renderer.DrawAgain(first));
+        EXPECT_TRUE(renderer.DrawAgain(second));
+        return sketch(renderer.ReadPixels(second)).front();
+    };
+    EXPECT_EQ(drawBothAgain(), "R");
+
+    // Another texture changes first: the lists are looked through, and found to stand as they are.
+    renderer.UpdateTexture(renderer.CreateTexture(TextureKind::Alpha, {1, 1}, {}), {0, 0}, {1, 1}, "\x01");
+    EXPECT_EQ(drawBothAgain(), "R");
+    pixels = {Green};
+    renderer.UpdateTexture(picture, {0, 0}, {1, 1}, bytesOf(pixels));
+    EXPECT_EQ(drawBothAgain(), "G");
+    EXPECT_EQ(drawBothAgain(), "G");
+
+    renderer.DestroyTexture(first);
+    EXPECT_FALSE(renderer.DrawAgain(first));
+    EXPECT_TRUE(renderer.DrawAgain(second));
+    EXPECT_EQ(sketch(renderer.ReadPixels(second)).front(), "W") << "a texture that is gone reads as white";
+}
+
 TEST(GlRendererOnAWindow, LeavesAnUnchangedPictureShownAndDrawsItAgainOnceTheWindowHasLostIt) {
     GlWindow window(GlWindow::Kind::Offscreen, Int2{4, 3});
     GlRenderer renderer(window);
@@ -204,9 +236,53 @@ TEST(GlRendererOnAWindow, LeavesAnUnchangedPictureShownAndDrawsItAgainOnceTheWin
     draw(Green);
     EXPECT_FALSE(window.IsKeepingShown());
     window.Present();
+    EXPECT_TRUE(renderer.DrawAgain(TextureId::None));
+    EXPECT_TRUE(window.IsKeepingShown()) << "drawn again, it is as it was";
+    window.Present();
     window.LoseWhatIsShown();
     draw(Green);
     EXPECT_FALSE(window.IsKeepingShown()) << "uncovered or resized, it must be shown afresh";
+
+    window.Present();
+    window.LoseWhatIsShown();
+    spoil();
+    EXPECT_TRUE(renderer.DrawAgain(TextureId::None));
+    EXPECT_FALSE(window.IsKeepingShown());
+    EXPECT_THAT(sketch(renderer.ReadPixels(TextureId::None)), ElementsAre("GGGG", "GGGG", "GGGG"))
+        << "nor is a picture drawn again kept when the window has lost it";
+}
+
+TEST_F(GlRendererTest, AnOpaqueRectangleFirstCoversTheBackgroundOnlyWhereItReaches) {
+    struct Case {
+        const char* what;
+        Rect area;
+        std::optional<Rect> clip;
+        std::vector<std::uint16_t> indices;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {"over all", Everywhere, std::nullopt, {0, 1, 2, 0, 2, 3}, {"RRRR", "RRRR", "RRRR"}},
+        {"over the left half",
+         {{-1, -1}, {0, 1}},
+         std::nullopt,
+         {0, 1, 2, 0, 2, 3},
+         {"RRBB", "RRBB", "RRBB"}},
+        {"clipped to the left half",
+         Everywhere,
+         Rect{{0, 0}, {2, 3}},
+         {0, 1, 2, 0, 2, 3},
+         {"RRBB", "RRBB", "RRBB"}},
+        {"one triangle twice", Everywhere, std::nullopt, {0, 1, 2, 0, 1, 2}, {"BBBR", "BBRR", "BRRR"}},
+    };
+    for (const Case& each : cases) {
+        // What was drawn before must not show through where the rectangle leaves the background.
+        AddQuad(Everywhere, Green);
+        Render();
+        list.Background = Color::Rgb(0x0000FF);
+        AddQuad(each.area, Red, {.Clip = each.clip, .Opaque = true});
+        list.Indices = each.indices;
+        EXPECT_EQ(sketch(Render()), each.seen) << each.what;
+    }
 }
 
 TEST(GlRendererOnAWindow, PaintsAgainOnlyWhereThePictureChanges) {
