@@ -1,5 +1,7 @@
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "bench/BenchGame.h"
 #include "screens/stack/SceneTemplate.h"
 #include "screens/stack/UIManager.h"
@@ -51,6 +53,9 @@ struct StandingScreen {
     FrameMeter drawing;
     /// The driver's work alone: the draws handed to the GL renderer and the wait for them to be done.
     FrameMeter gl;
+    /// Painted by the GL renderer, over all the frames measured.
+    std::uint64_t pixels = 0;
+    int frames = 0;
 };
 
 void noScreen() {}
@@ -60,7 +65,8 @@ void noScreen() {}
 /// each frame waits until the GL driver has drawn it all. The screens take turns of a few seconds, so that a
 /// change in the load of the machine falls on all of them alike. `<screen>_vs_board`,
 /// `<screen>_draw_vs_board` and `<screen>_gl_vs_board` are the ratios of the medians of whole frames, of
-/// their drawing and of the GL frame time.
+/// their drawing and of the GL frame time; `<screen>_pixels` is how many pixels the renderer painted in a
+/// frame, on average: a figure that the load of the machine does not change.
 void StillScreensOnGl(benchmark::State& state) {
     constexpr Int2 size{540, 960};
     constexpr int rounds = 5;
@@ -87,6 +93,7 @@ void StillScreensOnGl(benchmark::State& state) {
                 screen.open();
                 bench.WarmUp(settlingFrames);
                 timed.TakeMicroseconds();
+                timed.TakePixels();
                 for (int i = 0; i < measuredFrames; ++i) {
                     screen.frame.Measure([&] {
                         bench.game.Step();
@@ -96,11 +103,17 @@ void StillScreensOnGl(benchmark::State& state) {
                         });
                     });
                     screen.gl.Add(timed.TakeMicroseconds());
+                    screen.pixels += timed.TakePixels();
+                    ++screen.frames;
                     bench.game.platform.outbox.Take();
                 }
                 screen.close();
             }
         }
+    }
+    for (const StandingScreen& screen : screens) {
+        state.counters[std::string(screen.name) + "_pixels"] =
+            static_cast<double>(screen.pixels) / std::max(screen.frames, 1);
     }
     const StandingScreen& board = screens[0];
     const auto ratio = [&](const std::string& name, const FrameMeter& screen, const FrameMeter& still) {

@@ -8,15 +8,20 @@
 namespace zorvane {
 
 /// The real renderer off-screen, with a clock on what it and the GL driver do: the draws handed to it and
-/// the wait for the driver to finish them. What the game does to put its pictures together is not counted.
+/// the wait for the driver to finish them. What the game does to put its pictures together is not counted,
+/// nor are textures made or updated.
 class TimedRenderer final : public Renderer {
 public:
     explicit TimedRenderer(OffscreenRenderer& gl) : gl_(gl) {}
 
     /// In the driver since the last call.
     double TakeMicroseconds() { return std::exchange(microseconds_, 0); }
+    /// Painted since the last call.
+    std::uint64_t TakePixels() { return gl_.PaintedPixels() - std::exchange(pixels_, gl_.PaintedPixels()); }
+    /// Waits for the driver to finish what it was handed since the last `TakePixels`. A frame that painted
+    /// nothing handed it nothing to wait for.
     void Finish() {
-        timed([&] { gl_.Finish(); });
+        if (gl_.PaintedPixels() != pixels_) timed([&] { gl_.Finish(); });
     }
 
     ShaderId CreateShader(std::string_view source) override { return gl_.CreateShader(source); }
@@ -49,6 +54,7 @@ private:
 
     OffscreenRenderer& gl_;
     double microseconds_ = 0;
+    std::uint64_t pixels_ = 0;
 };
 
 }  // namespace zorvane

@@ -415,8 +415,14 @@ void GlRenderer::Paint(const DrawList& list, TextureId target, std::span<const R
                                call.FirstIndex * sizeof(std::uint16_t)));
         }
     };
-    if (only.empty()) paint(std::nullopt);
-    for (const Rect& area : only) paint(area);
+    if (only.empty()) {
+        paint(std::nullopt);
+        paintedPixels_ += static_cast<std::uint64_t>(size.x) * static_cast<std::uint64_t>(size.y);
+    }
+    for (const Rect& area : only) {
+        paint(area);
+        paintedPixels_ += static_cast<std::uint64_t>(areaOf(area));
+    }
     if (target != TextureId::None) changed(textures_.at(target));
 }
 

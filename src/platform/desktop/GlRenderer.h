@@ -31,6 +31,9 @@ public:
     /// The window's pixels can be read only between drawing and presenting them.
     Picture ReadPixels(TextureId target) override;
 
+    /// How many pixels it has painted, into any target, over its life: what the driver was given to do.
+    std::uint64_t PaintedPixels() const { return paintedPixels_; }
+
 private:
     struct Texture {
         TextureKind Kind;
@@ -80,6 +83,7 @@ private:
     DrawList copyingList_;
     std::vector<Rect> changes_;
     bool blending_ = true;
+    std::uint64_t paintedPixels_ = 0;
 };
 
 }  // namespace zorvane

@@ -190,7 +190,9 @@ TEST_F(GlRendererTest, AListDrawnAgainStillShowsWhatChangedUnderIt) {
         EXPECT_TRUE(renderer.DrawAgain(second));
         return sketch(renderer.ReadPixels(second)).front();
     };
+    const std::uint64_t painted = renderer.PaintedPixels();
     EXPECT_EQ(drawBothAgain(), "R");
+    EXPECT_EQ(renderer.PaintedPixels(), painted) << "nothing to paint";
 
     // Another texture changes first: the lists are looked through, and found to stand as they are.
     renderer.UpdateTexture(renderer.CreateTexture(TextureKind::Alpha, {1, 1}, {}), {0, 0}, {1, 1}, "\x01");
@@ -199,6 +201,7 @@ TEST_F(GlRendererTest, AListDrawnAgainStillShowsWhatChangedUnderIt) {
     renderer.UpdateTexture(picture, {0, 0}, {1, 1}, bytesOf(pixels));
     EXPECT_EQ(drawBothAgain(), "G");
     EXPECT_EQ(drawBothAgain(), "G");
+    EXPECT_EQ(renderer.PaintedPixels(), painted + 2) << "each target's pixel, once";
 
     renderer.DestroyTexture(first);
     EXPECT_FALSE(renderer.DrawAgain(first));
