@@ -344,13 +344,13 @@ void GlRenderer::DestroyTexture(TextureId texture) {
 void GlRenderer::Draw(const DrawList& list, TextureId target) {
     if (target != TextureId::None) {
         findChanges(list, target, textures_.at(target).Size);
-        if (changes_.empty()) return stands(target);
+        if (changes_.empty()) return stands(painted_.at(target), target);
         Paint(list, target, changes_);
         return remember(list, target);
     }
     const Int2 size = window_.SizeInPixels();
     findChanges(list, target, size);
-    if (changes_.empty()) return stands(target);
+    if (changes_.empty()) return stands(painted_.at(target), target);
     const float changed = std::transform_reduce(changes_.begin(), changes_.end(), 0.0f, std::plus{}, areaOf);
     if (changed > SmallChange * static_cast<float>(size.x) * static_cast<float>(size.y)) {
         Paint(list, target);
@@ -368,9 +368,12 @@ bool GlRenderer::DrawAgain(TextureId target) {
     const auto found = painted_.find(target);
     if (found == painted_.end()) return false;
     Painted& painted = found->second;
-    const Int2 size = target == TextureId::None ? window_.SizeInPixels() : textures_.at(target).Size;
-    if (painted.AllTextures == lastVersion_ && versionOf(target) == painted.Version && size == painted.Size) {
-        stands(target);
+    // A texture target is given a new version whenever it changes, and its size never does.
+    const bool same = painted.AllTextures == lastVersion_ &&
+                      (target != TextureId::None ||
+                       (window_.Losses() == painted.Version && window_.SizeInPixels() == painted.Size));
+    if (same) {
+        stands(painted, target);
     } else {
         // The list paints over itself as it remembers it.
         Draw(painted.List, target);
@@ -378,8 +381,8 @@ bool GlRenderer::DrawAgain(TextureId target) {
     return true;
 }
 
-void GlRenderer::stands(TextureId target) {
-    painted_.at(target).AllTextures = lastVersion_;
+void GlRenderer::stands(Painted& painted, TextureId target) {
+    painted.AllTextures = lastVersion_;
     if (target == TextureId::None) window_.KeepShowing();
 }
 

@@ -44,13 +44,13 @@ private:
 
     /// What a target was last drawn from.
     struct Painted {
+        /// The last version given to any texture when the target was last found to stand as the list paints
+        /// it. What is read to draw it again comes first.
+        std::uint64_t AllTextures = 0;
+        std::uint64_t Version = 0;  ///< The target's own, after; the window's losses for the screen.
+        Int2 Size{0, 0};
         DrawList List;
         std::vector<std::uint64_t> Sources;  ///< The version of each call's texture.
-        std::uint64_t Version = 0;           ///< The target's own, after; the window's losses for the screen.
-        /// The last version given to any texture when the target was last found to stand as the list paints
-        /// it.
-        std::uint64_t AllTextures = 0;
-        Int2 Size{0, 0};
     };
 
     /// Draws the list whatever the target held before, or only within `only` when it is not empty.
@@ -68,7 +68,7 @@ private:
     void changed(Texture& texture) { texture.Version = ++lastVersion_; }
     void remember(const DrawList& list, TextureId target);
     /// The target stands as its list paints it.
-    void stands(TextureId target);
+    void stands(Painted& painted, TextureId target);
 
     GlWindow& window_;
     std::vector<GlShader> shaders_;
