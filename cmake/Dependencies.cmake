@@ -9,7 +9,7 @@ pkg_check_modules(utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 
 if(ZORVANE_DESKTOP)
-    pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 glesv2)
+    pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 glesv2 egl)
     # Only their headers, which lie beside SDL's and on the default path: the game loads the libraries
     # itself, when it first opens the audio device or has something to send.
     pkg_check_modules(mixer REQUIRED SDL2_mixer>=2.6)

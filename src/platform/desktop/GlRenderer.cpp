@@ -351,6 +351,10 @@ void GlRenderer::Draw(const DrawList& list, TextureId target) {
     const Int2 size = window_.SizeInPixels();
     findChanges(list, target, size);
     if (changes_.empty()) return stands(painted_.at(target), target);
+    if (window_.KeepsWhatItShows()) {
+        Paint(list, target, changes_);
+        return remember(list, target);
+    }
     const float changed = std::transform_reduce(changes_.begin(), changes_.end(), 0.0f, std::plus{}, areaOf);
     if (changed > SmallChange * static_cast<float>(size.x) * static_cast<float>(size.y)) {
         Paint(list, target);

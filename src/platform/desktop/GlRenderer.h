@@ -23,8 +23,9 @@ public:
 
     /// A target is drawn again only where that would change it: where the list, a texture that it reads or,
     /// for shaders that move with time, the time differs from the last time. The window is told to go on
-    /// showing what it shows, unless it has lost that since; when only a little of it changes, it is painted
-    /// through a copy of what it shows.
+    /// showing what it shows, unless it has lost that since. A window that keeps what it shows is painted
+    /// again only where it changes, like a target; in one that does not, a little change is painted through
+    /// a copy of what it shows.
     void Draw(const DrawList& list, TextureId target) override;
     /// At once when no texture has changed since, nor the target; otherwise as `Draw` with that list.
     bool DrawAgain(TextureId target) override;

@@ -1,5 +1,7 @@
 #include "platform/desktop/GlWindow.h"
 
+#include <EGL/egl.h>
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -70,6 +72,20 @@ SDL_Window* createWindow(Int2 size) {
     return window;
 }
 
+/// Asks that a buffer, once shown, go on holding its picture when it is next drawn into, and answers whether
+/// it will. SDL draws through EGL, whose current surface is the window's.
+bool keepShownBuffers() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    // Refused where the window's configuration does not allow it, which leaves the surface as it was.
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    const bool asked = eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE;
+    eglGetError();
+    return asked && behaviour == EGL_BUFFER_PRESERVED;
+}
+
 Float2 sizeInPoints(SDL_Window* window) {
     Int2 size;
     SDL_GetWindowSize(window, &size.x, &size.y);
@@ -80,7 +96,7 @@ Float2 sizeInPoints(SDL_Window* window) {
 
 GlWindow::Video::Video(Kind kind) {
     for (const auto& [name, value] : Hints) SDL_SetHint(name, value);
-    if (kind == Kind::Offscreen)
+    if (kind == Kind::Offscreen || kind == Kind::OffscreenForgetful)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw GraphicsError(fmt::format("Zorvane cannot open a window ({})", SDL_GetError()));
@@ -93,7 +109,10 @@ GlWindow::Video::~Video() {
 }
 
 GlWindow::GlWindow(Kind kind, std::optional<Int2> size)
-    : video_(kind), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    : video_(kind),
+      window_(nullptr, SDL_DestroyWindow),
+      context_(nullptr, SDL_GL_DeleteContext),
+      forgetful_(kind == Kind::OffscreenForgetful) {
     if (kind == Kind::OnScreen && fellBackToNoDisplay()) {
         throw GraphicsError("Zorvane cannot open a window (there is no display)");
     }
@@ -101,6 +120,7 @@ GlWindow::GlWindow(Kind kind, std::optional<Int2> size)
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) failForLackOfGl();
     SDL_GL_SetSwapInterval(1);
+    keepsShown_ = kind == Kind::Offscreen || (!forgetful_ && keepShownBuffers());
 }
 
 void GlWindow::Show() {
@@ -113,7 +133,13 @@ void GlWindow::MakeCurrent() {
 
 void GlWindow::Present() {
     // Swapping would show a buffer that holds nothing known.
-    if (!std::exchange(keepShowing_, false)) SDL_GL_SwapWindow(window_.get());
+    if (std::exchange(keepShowing_, false)) return;
+    SDL_GL_SwapWindow(window_.get());
+    if (!forgetful_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 Int2 GlWindow::SizeInPixels() const {

@@ -23,7 +23,10 @@ public:
     enum class Kind {
         OnScreen,
         OnScreenIfPossible,
-        Offscreen,  ///< Needs no display, and uses none.
+        Offscreen,  ///< Needs no display, and uses none. What it shows stays, since nothing is swapped.
+        /// The same, but `Present` leaves the buffer holding a colour of its own, as the buffers of a window
+        /// whose driver keeps nothing may: for trying how such a window is drawn.
+        OffscreenForgetful,
     };
 
     /// With no `size` it is as large a portrait window as suits the screen. Throws `GraphicsError`.
@@ -37,6 +40,9 @@ public:
     /// Nothing new was drawn for the next `Present`.
     void KeepShowing() { keepShowing_ = true; }
     bool IsKeepingShown() const { return keepShowing_; }
+    /// After `Present`, the buffer that is drawn into next still holds what is shown, so that only what
+    /// changes need be drawn again. The window asks the driver for that, which may not offer it.
+    bool KeepsWhatItShows() const { return keepsShown_; }
     /// Counts the times that the window may have lost what it showed: when it was uncovered or resized.
     std::uint64_t Losses() const { return losses_; }
     void LoseWhatIsShown() { ++losses_; }
@@ -58,7 +64,9 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    bool forgetful_;
     bool keepShowing_ = false;
+    bool keepsShown_ = false;
     std::uint64_t losses_ = 0;
 };
 

@@ -210,7 +210,7 @@ TEST_F(GlRendererTest, AListDrawnAgainStillShowsWhatChangedUnderIt) {
 }
 
 TEST(GlRendererOnAWindow, LeavesAnUnchangedPictureShownAndDrawsItAgainOnceTheWindowHasLostIt) {
-    GlWindow window(GlWindow::Kind::Offscreen, Int2{4, 3});
+    GlWindow window(GlWindow::Kind::OffscreenForgetful, Int2{4, 3});
     GlRenderer renderer(window);
     const ShaderId tinted = renderer.CreateShader(TintedShader);
     const auto draw = [&](Pixel color) {
@@ -288,8 +288,11 @@ TEST_F(GlRendererTest, AnOpaqueRectangleFirstCoversTheBackgroundOnlyWhereItReach
     }
 }
 
-TEST(GlRendererOnAWindow, PaintsAgainOnlyWhereThePictureChanges) {
-    GlWindow window(GlWindow::Kind::Offscreen, Int2{8, 6});
+class GlRendererOnAWindowThat : public testing::TestWithParam<GlWindow::Kind> {};
+
+// Painted straight into a window that keeps what it shows, and through a copy into one that does not.
+TEST_P(GlRendererOnAWindowThat, PaintsAgainOnlyWhereThePictureChanges) {
+    GlWindow window(GetParam(), Int2{8, 6});
     GlRenderer renderer(window);
     const ShaderId tinted = renderer.CreateShader(TintedShader);
     // A red window with a green pixel, and a blue quarter that the clock turns white.
@@ -310,8 +313,15 @@ TEST(GlRendererOnAWindow, PaintsAgainOnlyWhereThePictureChanges) {
     // Rows from the top.
     EXPECT_THAT(shown({0, 0}),
                 ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRRRRBB", "RRRRRRBB", "GRRRRRBB"));
+    const std::uint64_t before = renderer.PaintedPixels();
     EXPECT_THAT(shown({3, 0}),
                 ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRRRRBB", "RRRRRRBB", "RRRGRRBB"));
+    const std::uint64_t painted = renderer.PaintedPixels() - before;
+    if (window.KeepsWhatItShows()) {
+        EXPECT_LT(painted, 8 * 6) << "only around the pixel that moved";
+    } else {
+        EXPECT_GE(painted, 8 * 6) << "and the whole copy";
+    }
     EXPECT_THAT(shown({3, 2}),
                 ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRGRRBB", "RRRRRRBB", "RRRRRRBB"));
     EXPECT_THAT(shown({3, 2}, 1),
@@ -320,6 +330,8 @@ TEST(GlRendererOnAWindow, PaintsAgainOnlyWhereThePictureChanges) {
     EXPECT_THAT(shown({2, 1}, 1),
                 ElementsAre("RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRRRRWW", "RRGRRRWW", "RRRRRRWW"));
 }
+INSTANTIATE_TEST_SUITE_P(KeepsWhatItShowsOrNot, GlRendererOnAWindowThat,
+                         testing::Values(GlWindow::Kind::Offscreen, GlWindow::Kind::OffscreenForgetful));
 
 TEST_F(GlRendererTest, APictureGivenWithItsMipmapsShowsThemWhenSmall) {
     // A red picture of 16 x 16 whose smaller forms are green, blue and then white, as no filter makes them.
