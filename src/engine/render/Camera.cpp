@@ -117,24 +117,27 @@ void Camera::Render() {
         if (atBack) stillEnd = painter.List().Indices.size();
     }
     const DrawList& now = painter.List();
-    const std::size_t end = cut(now, stillEnd, painter.FirstTimed());
+    const DrawList& then = painters_[!now_]->List();
+    std::size_t unchanged = unchangedIndices(now, then);
+    // Drawn at another time, a shader that reads it paints something else.
+    if (now.Time != then.Time) unchanged = std::min(unchanged, painter.FirstTimed());
+    const bool asLast = unchanged == now.Indices.size() && now.Indices.size() == then.Indices.size() &&
+                        now.Calls.size() == then.Calls.size();
+    handOver(now, cut(now, unchanged, stillEnd), asLast, size);
+}
+
+void Camera::handOver(const DrawList& now, std::size_t end, bool asLast, Int2 size) {
     const TextureId target = Target ? Target->Id() : TextureId::None;
     // Painted as the last time and cut where it was, the pictures to hand over are the last ones.
     const Handed handed{end, size, target};
-    const bool asHanded = asLast_ && handed_ == handed;
+    const bool asHanded = asLast && handed_ == handed;
     handed_ = handed;
     if (asHanded && (end == 0 || renderer().DrawAgain(backdrop_->Id())) && renderer().DrawAgain(target))
         return;
     renderer().Draw(end > 0 ? overBackdrop(now, end, size) : now, target);
 }
 
-std::size_t Camera::cut(const DrawList& now, std::size_t stillEnd, std::size_t firstTimed) {
-    const DrawList& then = painters_[!now_]->List();
-    std::size_t unchanged = unchangedIndices(now, then);
-    // Drawn at another time, a shader that reads it paints something else.
-    if (now.Time != then.Time) unchanged = std::min(unchanged, firstTimed);
-    asLast_ = unchanged == now.Indices.size() && now.Indices.size() == then.Indices.size() &&
-              now.Calls.size() == then.Calls.size();
+std::size_t Camera::cut(const DrawList& now, std::size_t unchanged, std::size_t stillEnd) {
     // Cut as the last time, the picture is handed over as it was, and the renderer leaves it be. A light that
     // fades slowly changes only in some frames.
     if (unchanged == now.Indices.size()) return lastCut_ <= unchanged ? lastCut_ : 0;

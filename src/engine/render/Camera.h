@@ -56,8 +56,12 @@ private:
 
     Affine view() const;
     Renderer& renderer() const;
-    /// Where the picture is cut: the triangles before come from the backdrop. 0 when it is drawn whole.
-    std::size_t cut(const DrawList& now, std::size_t stillEnd, std::size_t firstTimed);
+    /// Where the picture is cut, given how many of its first indices paint as the last picture's did: the
+    /// triangles before come from the backdrop. 0 when it is drawn whole.
+    std::size_t cut(const DrawList& now, std::size_t unchanged, std::size_t stillEnd);
+    /// Has the renderer draw the picture, cut at `end`, or draw the last lists again when `asLast` says it
+    /// paints just what the last picture did and it is handed over as that one was.
+    void handOver(const DrawList& now, std::size_t end, bool asLast, Int2 size);
     /// Paints the triangles before `end` into the backdrop, unless it holds them already, and gives the
     /// picture that starts with it and goes on with the rest.
     const DrawList& overBackdrop(const DrawList& now, std::size_t end, Int2 size);
@@ -71,8 +75,7 @@ private:
     /// How much of the last picture that changed was as the one before it, in indices, and where it was cut.
     std::size_t lastUnchanged_ = 0;
     std::size_t lastCut_ = 0;
-    /// Whether this picture paints just what the last did, and how the last was handed over.
-    bool asLast_ = false;
+    /// How the last picture was handed over.
     std::optional<Handed> handed_;
     /// A picture of its back: of the still drawables while they keep still, or of all that has kept still
     /// for two pictures running. Painting it more often would cost more than it saves.

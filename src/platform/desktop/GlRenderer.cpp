@@ -156,6 +156,21 @@ bool touch(const Rect& a, const Rect& b) {
     return a.Min.x <= b.Max.x && b.Min.x <= a.Max.x && a.Min.y <= b.Max.y && b.Min.y <= a.Max.y;
 }
 
+bool covers(const Rect& outer, const Rect& inner) {
+    return glm::all(glm::lessThanEqual(outer.Min, inner.Min)) &&
+           glm::all(glm::greaterThanEqual(outer.Max, inner.Max));
+}
+
+/// Where a vertex lies on a target of `size`, in pixels from its lower-left corner.
+Float2 pixelOf(const Vertex& vertex, Float2 size) {
+    return (vertex.Position + 1.0f) * 0.5f * size;
+}
+
+/// The vertex of a call that the list's index at `index` names.
+const Vertex& vertexAt(const DrawList& list, const DrawCall& call, std::size_t index) {
+    return list.Vertices[call.FirstVertex + list.Indices[index]];
+}
+
 /// The pixels of a target that may be painted otherwise, as a few rectangles around them: one for each
 /// thing that moves, as long as they are few.
 class Changes {
@@ -166,7 +181,7 @@ public:
     void Add(std::span<const Vertex* const> corners) {
         Float2 min{std::numeric_limits<float>::max()}, max{std::numeric_limits<float>::lowest()};
         for (const Vertex* corner : corners) {
-            const Float2 pixel = (corner->Position + 1.0f) * 0.5f * size_;
+            const Float2 pixel = pixelOf(*corner, size_);
             min = glm::min(min, pixel);
             max = glm::max(max, pixel);
         }
@@ -233,26 +248,20 @@ private:
 bool replacesFirst(const DrawList& list, const GlShader& shader, const Rect& area, Float2 size) {
     const DrawCall& call = list.Calls.front();
     if (!call.State.Opaque || call.IndexCount < 6 || shader.Discards()) return false;
-    if (call.State.Clip && (glm::any(glm::greaterThan(call.State.Clip->Min, area.Min)) ||
-                            glm::any(glm::lessThan(call.State.Clip->Max, area.Max)))) {
-        return false;
-    }
-    const auto pixel = [&](std::size_t k) {
-        const Vertex& corner = list.Vertices[call.FirstVertex + list.Indices[call.FirstIndex + k]];
-        return (corner.Position + 1.0f) * 0.5f * size;
-    };
-    Float2 min = pixel(0), max = pixel(0);
-    for (std::size_t k = 1; k < 6; ++k) {
-        min = glm::min(min, pixel(k));
-        max = glm::max(max, pixel(k));
-    }
-    if (glm::any(glm::greaterThan(min, area.Min)) || glm::any(glm::lessThan(max, area.Max))) return false;
+    if (call.State.Clip && !covers(*call.State.Clip, area)) return false;
+    std::array<Float2, 6> corners;
+    for (std::size_t k = 0; k < corners.size(); ++k)
+        corners[k] = pixelOf(vertexAt(list, call, call.FirstIndex + k), size);
+    Rect box{corners[0], corners[0]};
+    for (const Float2 corner : corners) box = {glm::min(box.Min, corner), glm::max(box.Max, corner)};
+    if (!covers(box, area)) return false;
     // Each triangle has three of the rectangle's corners, and between them they have all four.
     unsigned seen[2] = {0, 0};
-    for (std::size_t k = 0; k < 6; ++k) {
-        const Float2 at = pixel(k);
-        if ((at.x != min.x && at.x != max.x) || (at.y != min.y && at.y != max.y)) return false;
-        seen[k / 3] |= 1u << ((at.x == max.x ? 1 : 0) + (at.y == max.y ? 2 : 0));
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const Float2 at = corners[k];
+        if ((at.x != box.Min.x && at.x != box.Max.x) || (at.y != box.Min.y && at.y != box.Max.y))
+            return false;
+        seen[k / 3] |= 1u << ((at.x == box.Max.x ? 1 : 0) + (at.y == box.Max.y ? 2 : 0));
     }
     return std::popcount(seen[0]) == 3 && std::popcount(seen[1]) == 3 && (seen[0] | seen[1]) == 0xF;
 }
@@ -342,30 +351,28 @@ void GlRenderer::DestroyTexture(TextureId texture) {
 }
 
 void GlRenderer::Draw(const DrawList& list, TextureId target) {
-    if (target != TextureId::None) {
-        findChanges(list, target, textures_.at(target).Size);
-        if (changes_.empty()) return stands(painted_.at(target), target);
-        Paint(list, target, changes_);
-        return remember(list, target);
-    }
-    const Int2 size = window_.SizeInPixels();
+    const Int2 size = sizeOf(target);
     findChanges(list, target, size);
     if (changes_.empty()) return stands(painted_.at(target), target);
-    if (window_.KeepsWhatItShows()) {
+    if (target != TextureId::None || window_.KeepsWhatItShows()) {
         Paint(list, target, changes_);
-        return remember(list, target);
-    }
-    const float changed = std::transform_reduce(changes_.begin(), changes_.end(), 0.0f, std::plus{}, areaOf);
-    if (changed > SmallChange * static_cast<float>(size.x) * static_cast<float>(size.y)) {
-        Paint(list, target);
-        copyIsShown_ = false;
     } else {
-        if (!copy(size)) copyIsShown_ = false;
-        Paint(list, shownCopy_, copyIsShown_ ? std::span<const Rect>(changes_) : std::span<const Rect>());
-        Paint(copyingList_, target);
-        copyIsShown_ = true;
+        paintForgetfulWindow(list, size);
     }
     remember(list, target);
+}
+
+void GlRenderer::paintForgetfulWindow(const DrawList& list, Int2 size) {
+    const float changed = std::transform_reduce(changes_.begin(), changes_.end(), 0.0f, std::plus{}, areaOf);
+    if (changed > SmallChange * static_cast<float>(size.x) * static_cast<float>(size.y)) {
+        Paint(list, TextureId::None);
+        copyIsShown_ = false;
+        return;
+    }
+    if (!copy(size)) copyIsShown_ = false;
+    Paint(list, shownCopy_, copyIsShown_ ? std::span<const Rect>(changes_) : std::span<const Rect>());
+    Paint(copyingList_, TextureId::None);
+    copyIsShown_ = true;
 }
 
 bool GlRenderer::DrawAgain(TextureId target) {
@@ -375,7 +382,7 @@ bool GlRenderer::DrawAgain(TextureId target) {
     // A texture target is given a new version whenever it changes, and its size never does.
     const bool same = painted.AllTextures == lastVersion_ &&
                       (target != TextureId::None ||
-                       (window_.Losses() == painted.Version && window_.SizeInPixels() == painted.Size));
+                       (window_.Losses() == painted.Version && sizeOf(target) == painted.Size));
     if (same) {
         stands(painted, target);
     } else {
@@ -454,10 +461,9 @@ void GlRenderer::findChanges(const DrawList& list, TextureId target, Int2 size) 
         if (nothingMoved && !repainted) continue;
         for (std::size_t index = call.FirstIndex; index + 3 <= call.FirstIndex + call.IndexCount;
              index += 3) {
+            // The indices are the same in both lists.
             const auto corners = [&](const DrawList& of) {
-                const auto corner = [&](std::size_t k) {
-                    return &of.Vertices[call.FirstVertex + list.Indices[index + k]];
-                };
+                const auto corner = [&](std::size_t k) { return &vertexAt(of, call, index + k); };
                 return std::array{corner(0), corner(1), corner(2)};
             };
             const auto now = corners(list);
@@ -476,7 +482,7 @@ void GlRenderer::remember(const DrawList& list, TextureId target) {
     painted.Sources.clear();
     for (const DrawCall& call : list.Calls) painted.Sources.push_back(source(call.State).Version);
     painted.Version = versionOf(target);
-    painted.Size = target == TextureId::None ? window_.SizeInPixels() : textures_.at(target).Size;
+    painted.Size = sizeOf(target);
     painted.AllTextures = lastVersion_;
 }
 
@@ -494,9 +500,12 @@ Picture GlRenderer::ReadPixels(TextureId target) {
 
 Int2 GlRenderer::bindTarget(TextureId target) {
     window_.MakeCurrent();
-    const bool onScreen = target == TextureId::None;
-    glBindFramebuffer(GL_FRAMEBUFFER, onScreen ? 0 : textures_.at(target).Framebuffer);
-    return onScreen ? window_.SizeInPixels() : textures_.at(target).Size;
+    glBindFramebuffer(GL_FRAMEBUFFER, target == TextureId::None ? 0 : textures_.at(target).Framebuffer);
+    return sizeOf(target);
+}
+
+Int2 GlRenderer::sizeOf(TextureId target) const {
+    return target == TextureId::None ? window_.SizeInPixels() : textures_.at(target).Size;
 }
 
 void GlRenderer::apply(const DrawState& state, float time, const std::optional<Rect>& only) {

@@ -58,10 +58,13 @@ private:
     void Paint(const DrawList& list, TextureId target, std::span<const Rect> only = {});
     /// Where the list would paint the target otherwise than it stands, into `changes_`: empty when nowhere.
     void findChanges(const DrawList& list, TextureId target, Int2 size);
+    /// Paints the window, which keeps nothing once shown, where `changes_` are.
+    void paintForgetfulWindow(const DrawList& list, Int2 size);
     /// Makes the copy of the window fit it. False when it had to be made anew.
     bool copy(Int2 size);
     /// Answers with the target's size.
     Int2 bindTarget(TextureId target);
+    Int2 sizeOf(TextureId target) const;
     void apply(const DrawState& state, float time, const std::optional<Rect>& only);
     const Texture& source(const DrawState& state) const;
     const GlShader& shaderOf(const DrawState& state) const;
